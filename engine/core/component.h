@@ -1,0 +1,108 @@
+#pragma once
+// Components live on game objects. A Component knows its object and its
+// transform; a Behaviour adds the enabled flag and the lifecycle callbacks
+// that the engine calls: Awake once when its object is first active, OnEnable
+// and OnDisable as it becomes active and enabled or stops being so, Start
+// before its first frame, OnDestroy when it goes, and the trigger callbacks.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class Component;
+void DestroyNow(GameObject& object);
+void DestroyNow(Component& component);
+
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+    std::string GetName() const override;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+protected:
+    Component() = default;
+
+    // The engine's lifecycle entry points; plain components ignore them.
+    virtual void EngineAwake() {}
+    virtual void EngineEnable() {}
+    virtual void EngineDisable() {}
+    virtual void EngineDestroy() {}
+    virtual bool IsEnabledForLifecycle() const { return true; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend void DestroyNow(GameObject& object);
+    friend void DestroyNow(Component& component);
+
+    void MarkDestroyedByOwner() { MarkDestroyed(); }
+
+    friend class SceneManager;
+    friend class Engine;
+    friend class Behaviour;
+
+    GameObject* owner = nullptr;
+    bool awoken = false;
+    bool destroyed = false;  // destruction already ran its callbacks
+    bool pendingDestroy = false;
+};
+
+class Behaviour : public Component {
+public:
+    ~Behaviour() override;
+
+    bool enabled() const { return enabledSelf; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationQuit() {}
+
+    // Direct engine ticks, for the few components that do not go through the
+    // game's event hub (the tick relay, billboards).
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerStay(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+
+private:
+    friend class Engine;
+    friend class GameObject;
+
+    void EngineAwake() override;
+    void EngineEnable() override;
+    void EngineDisable() override;
+    void EngineDestroy() override;
+    bool IsEnabledForLifecycle() const override { return enabledSelf; }
+
+    bool enabledSelf = true;
+    bool enabledNow = false;  // OnEnable ran and OnDisable has not
+    bool started = false;
+    bool startQueued = false;
+    size_t tickIndex = static_cast<size_t>(-1);
+};
+
+}  // namespace engine
