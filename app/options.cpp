@@ -1,0 +1,69 @@
+#include "app/options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+
+const std::string& ValueOf(const std::vector<std::string>& args, size_t& i) {
+    if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)
+        throw std::invalid_argument(args[i] + " needs a value");
+    return args[++i];
+}
+
+double ParseSeconds(const std::string& flag, const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || errno != 0 || !std::isfinite(value) || value <= 0.0)
+        throw std::invalid_argument(flag + " takes a positive number of seconds, not '" + text + "'");
+    return value;
+}
+
+uint32_t ParseSeed(const std::string& flag, const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long value = std::strtoull(text.c_str(), &end, 10);
+    if (text.empty() || text[0] == '-' || *end != '\0' || errno != 0 || value > UINT32_MAX)
+        throw std::invalid_argument(flag + " takes a whole number from 0 to 4294967295, not '" + text + "'");
+    return static_cast<uint32_t>(value);
+}
+
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--headless")
+            o.headless = true;
+        else if (a == "--seconds")
+            o.seconds = ParseSeconds(a, ValueOf(args, i));
+        else if (a == "--data-dir") {
+            o.dataDir = ValueOf(args, i);
+            if (o.dataDir->empty()) throw std::invalid_argument("--data-dir needs a directory");
+        } else if (a == "--seed")
+            o.seed = ParseSeed(a, ValueOf(args, i));
+        else
+            throw std::invalid_argument("unknown flag '" + a + "' (see --help)");
+    }
+    return o;
+}
+
+const char* UsageText() {
+    return "Usage: frostworks [flags]\n"
+           "  --headless        run without a window at a fixed 1/60 s step and print a summary\n"
+           "  --seconds N       with --headless: how many seconds of game time to run (default 10)\n"
+           "  --data-dir DIR    where the saved game, analytics and notifications live\n"
+           "                    (default $XDG_DATA_HOME/frostworks, else ~/.local/share/frostworks)\n"
+           "  --seed N          seed the random generator (default: from the clock)\n"
+           "  --help            show this text\n";
+}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#pragma once
+// The command line of the frostworks executable.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::optional<double> seconds;      // game time to run headless
+    std::optional<std::string> dataDir;  // where the store and logs live
+    std::optional<uint32_t> seed;        // the random generator's seed
+};
+
+// Parses argv (without the program name). Throws std::invalid_argument with a
+// one-line message when a flag is unknown or its value is missing or bad.
+Options ParseOptions(const std::vector<std::string>& args);
+
+const char* UsageText();
+
+}  // namespace app
