@@ -17,6 +17,7 @@ struct Color {
     float b = 0.0f;
     float a = 0.0f;
 
+    // Transparent black, like a colour nobody set.
     constexpr Color() = default;
     constexpr Color(float red, float green, float blue, float alpha = 1.0f) : r(red), g(green), b(blue), a(alpha) {}
     // Each channel c / 255.

@@ -287,15 +287,16 @@ bool DateTime::TryParseExact(std::string_view text, std::string_view pattern, Da
         at += count;
         return true;
     };
-    for (const Token& token : Tokenize(pattern)) {
+    const std::vector<Token> tokens = Tokenize(pattern);
+    for (const Token& token : tokens)
+        if (token.field == Field::Year2) BadPattern(pattern, "yy cannot be read back without a century");
+    for (const Token& token : tokens) {
         int64_t value = 0;
         switch (token.field) {
             case Field::Literal:
                 if (text.substr(at, token.literal.size()) != token.literal) return false;
                 at += token.literal.size();
                 continue;
-            case Field::Year2:
-                BadPattern(pattern, "yy cannot be read back without a century");
             case Field::Fraction:
                 if (!digits(token.width, value, true)) return false;
                 fractionTicks = value * PowerOf10(7 - token.width);
