@@ -4,7 +4,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -12,52 +11,6 @@
 namespace engine {
 
 namespace {
-
-// Rotation from Euler degrees applied z, then x, then y.
-Quaternion EulerToQuat(Vector3 deg) {
-    Vector3 r = glm::radians(deg);
-    Quaternion qx = glm::angleAxis(r.x, Vector3(1, 0, 0));
-    Quaternion qy = glm::angleAxis(r.y, Vector3(0, 1, 0));
-    Quaternion qz = glm::angleAxis(r.z, Vector3(0, 0, 1));
-    return qy * qx * qz;
-}
-
-float WrapDegrees(float d) {
-    d = std::fmod(d, 360.0f);
-    if (d < 0) d += 360.0f;
-    if (d >= 360.0f) d -= 360.0f;
-    return d;
-}
-
-Vector3 QuatToEuler(Quaternion q) {
-    glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-    // m[col][row]; the rotation is Ry * Rx * Rz.
-    float sx = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sx);
-    float y, z;
-    if (std::abs(sx) < 0.9999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0.0f;
-    }
-    return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
-}
-
-Quaternion LookRotationOf(Vector3 forward, Vector3 up) {
-    if (glm::length(forward) < 1e-6f) return Quaternion(1, 0, 0, 0);
-    Vector3 f = glm::normalize(forward);
-    Vector3 r = glm::cross(up, f);
-    if (glm::length(r) < 1e-6f) r = glm::cross(std::abs(f.y) < 0.999f ? Vector3(0, 1, 0) : Vector3(1, 0, 0), f);
-    r = glm::normalize(r);
-    Vector3 u = glm::cross(f, r);
-    return glm::normalize(glm::quat_cast(glm::mat3(r, u, f)));
-}
-
-Matrix4x4 Trs(Vector3 p, Quaternion r, Vector3 s) {
-    return glm::translate(Matrix4x4(1.0f), p) * glm::mat4_cast(r) * glm::scale(Matrix4x4(1.0f), s);
-}
 
 Vector3 SafeDivide(Vector3 a, Vector3 b) {
     auto d = [](float x, float y) { return std::abs(y) < 1e-12f ? 0.0f : x / y; };
@@ -80,8 +33,8 @@ void Transform::SetLocalScale(Vector3 value) {
     localScl = value;
     hasChanged = true;
 }
-Vector3 Transform::localEulerAngles() const { return QuatToEuler(localRot); }
-void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(EulerToQuat(degrees)); }
+Vector3 Transform::localEulerAngles() const { return EulerAngles(localRot); }
+void Transform::SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Euler(degrees)); }
 
 Vector3 Transform::position() const {
     return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
@@ -95,8 +48,8 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion value) {
     SetLocalRotation(parentTransform ? glm::inverse(parentTransform->rotation()) * value : value);
 }
-Vector3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
-void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(EulerToQuat(degrees)); }
+Vector3 Transform::eulerAngles() const { return EulerAngles(rotation()); }
+void Transform::SetEulerAngles(Vector3 degrees) { SetRotation(Euler(degrees)); }
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion r) {
     SetPosition(p);
     SetRotation(r);
@@ -108,10 +61,10 @@ Vector3 Transform::lossyScale() const {
 Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
 Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
 Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
-void Transform::SetForward(Vector3 direction) { SetRotation(LookRotationOf(direction, Vector3(0, 1, 0))); }
+void Transform::SetForward(Vector3 direction) { SetRotation(LookRotation(direction, Vector3(0, 1, 0))); }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Trs(localPos, localRot, localScl);
+    Matrix4x4 local = Mat4TRS(localPos, localRot, localScl);
     return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
 }
 Matrix4x4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
@@ -130,7 +83,7 @@ void Transform::Translate(Vector3 t, Space relativeTo) {
     SetPosition(position() + (relativeTo == Space::Self ? TransformDirection(t) : t));
 }
 void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
-    Quaternion q = EulerToQuat(eulerDegrees);
+    Quaternion q = Euler(eulerDegrees);
     if (relativeTo == Space::Self)
         SetLocalRotation(localRot * q);
     else
@@ -144,7 +97,7 @@ void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
 void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
     Vector3 d = worldPosition - position();
     if (glm::length(d) < 1e-6f) return;
-    SetRotation(LookRotationOf(d, worldUp));
+    SetRotation(LookRotation(d, worldUp));
 }
 void Transform::LookAt(const Transform& target, Vector3 worldUp) { LookAt(target.position(), worldUp); }
 

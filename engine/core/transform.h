@@ -2,20 +2,13 @@
 // Position, rotation and scale of a game object in its parent's space, and
 // the hierarchy itself: the parent and the children in sibling order.
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/math.h"
 
 namespace engine {
-
-using Vector2 = glm::vec2;
-using Vector3 = glm::vec3;
-using Vector4 = glm::vec4;
-using Quaternion = glm::quat;
-using Matrix4x4 = glm::mat4;
 
 enum class Space { World, Self };
 
