@@ -35,12 +35,12 @@ std::optional<StoredValue> MemoryStore::Find(std::string_view key) const {
     return it->second;
 }
 
-void MemoryStore::Put(std::string_view key, const StoredValue& value) {
+void MemoryStore::Put(std::string_view key, StoredValue value) {
     const auto it = values.find(key);
     if (it == values.end())
-        values.emplace(std::string(key), value);
+        values.emplace(std::string(key), std::move(value));
     else
-        it->second = value;
+        it->second = std::move(value);
 }
 
 bool MemoryStore::HasKey(std::string_view key) const { return values.find(key) != values.end(); }

@@ -40,7 +40,7 @@ public:
     void SetString(std::string_view key, std::string_view value) { Put(key, StoredValue{std::string(value)}); }
 
     virtual std::optional<StoredValue> Find(std::string_view key) const = 0;
-    virtual void Put(std::string_view key, const StoredValue& value) = 0;
+    virtual void Put(std::string_view key, StoredValue value) = 0;
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
@@ -54,7 +54,7 @@ public:
 class MemoryStore final : public KeyValueStore {
 public:
     std::optional<StoredValue> Find(std::string_view key) const override;
-    void Put(std::string_view key, const StoredValue& value) override;
+    void Put(std::string_view key, StoredValue value) override;
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;

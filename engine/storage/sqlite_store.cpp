@@ -129,7 +129,7 @@ std::optional<StoredValue> SqliteStore::Find(std::string_view key) const {
     return std::nullopt;
 }
 
-void SqliteStore::Put(std::string_view key, const StoredValue& value) {
+void SqliteStore::Put(std::string_view key, StoredValue value) {
     sqlite3_stmt* statement = upsertValue.get();
     StatementUse use(statement);
     sqlite3_bind_text(statement, 1, TextData(key), static_cast<int>(key.size()), SQLITE_STATIC);

@@ -23,7 +23,7 @@ public:
     SqliteStore& operator=(const SqliteStore&) = delete;
 
     std::optional<StoredValue> Find(std::string_view key) const override;
-    void Put(std::string_view key, const StoredValue& value) override;
+    void Put(std::string_view key, StoredValue value) override;
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
