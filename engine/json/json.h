@@ -276,7 +276,9 @@ std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
 #define FROSTWORKS_RECORD_AGAIN() FROSTWORKS_RECORD_STEP
 
 // Declares a record's fields, in document order, at namespace scope after
-// the struct (the functions are found by argument-dependent lookup).
+// the struct and in the struct's own namespace (or its outer class's, for a
+// nested struct): the functions it defines are found by argument-dependent
+// lookup.
 #define FROSTWORKS_RECORD(Type, ...)                                                     \
     template <class FrostworksVisitor>                                                   \
     [[maybe_unused]] inline void FrostworksVisitFields(const Type& record, FrostworksVisitor&& visit) { \

@@ -116,13 +116,17 @@ std::optional<StoredValue> SqliteStore::Find(std::string_view key) const {
         Fail("cannot read a key");
     switch (static_cast<ValueKind>(sqlite3_column_int(statement, 0))) {
     case ValueKind::Int:
-        return StoredValue{static_cast<int32_t>(sqlite3_column_int64(statement, 1))};
+        return std::optional<StoredValue>(std::in_place, std::in_place_type<int32_t>,
+                                          static_cast<int32_t>(sqlite3_column_int64(statement, 1)));
     case ValueKind::Float:
-        return StoredValue{std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(statement, 1)))};
+        return std::optional<StoredValue>(
+            std::in_place, std::in_place_type<float>,
+            std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(statement, 1))));
     case ValueKind::String: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
         const int size = sqlite3_column_bytes(statement, 1);
-        return StoredValue{text ? std::string(text, static_cast<size_t>(size)) : std::string()};
+        return std::optional<StoredValue>(std::in_place, std::in_place_type<std::string>, text ? text : "",
+                                          static_cast<size_t>(size));
     }
     }
     // A row this code did not write (an unknown type tag) reads as absent.
