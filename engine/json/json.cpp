@@ -1,0 +1,94 @@
+#include "engine/json/json.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace engine::json {
+
+namespace {
+std::string_view KindName(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::object: return "an object";
+    case Json::value_t::array: return "an array";
+    case Json::value_t::string: return "a string";
+    case Json::value_t::boolean: return "a boolean";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned: return "an integer";
+    case Json::value_t::number_float: return "a number";
+    case Json::value_t::binary: return "binary data";
+    case Json::value_t::discarded: return "nothing";
+    }
+    return "an unknown value";
+}
+}  // namespace
+
+Json FloatToJson(float value) {
+    if (!std::isfinite(value))
+        return Json(static_cast<double>(value));  // dumped as null
+    // The float's shortest decimal has at most nine digits, and every such
+    // decimal names a distinct double, so the double read from it prints
+    // back as that very decimal.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double closest = 0.0;
+    std::from_chars(text, written.ptr, closest);
+    return Json(closest);
+}
+
+std::string ShortestFloat(float value) { return detail::Dump(FloatToJson(value)); }
+
+bool FloatFromJson(const Json& value, float& out) {
+    if (value.is_null()) {
+        out = std::numeric_limits<float>::quiet_NaN();
+        return true;
+    }
+    if (!value.is_number())
+        return false;
+    const double number = value.get<double>();
+    // Read as decimal text so that the float's range is decided by correct
+    // rounding: "3.4028235e+38" is the largest float although its double is
+    // above FLT_MAX, and a plain cast of a double beyond the range is
+    // undefined.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, number);
+    float parsed = 0.0f;
+    const auto read = std::from_chars(text, written.ptr, parsed);
+    if (read.ec == std::errc()) {
+        out = parsed;
+    } else if (std::fabs(number) < 1.0) {
+        out = static_cast<float>(number);  // below the smallest float: zero
+    } else {
+        return false;  // beyond the largest float
+    }
+    return true;
+}
+
+namespace detail {
+
+bool ReadContext::Fail(std::string_view expected, const Json& found) {
+    error = "expected " + std::string(expected) + ", found " + std::string(KindName(found));
+    return false;
+}
+
+bool ReadContext::FailRange(const Json& found) {
+    error = "the value " + Dump(found) + " is out of range";
+    return false;
+}
+
+bool Parse(std::string_view text, Json& parsed, std::string& error) {
+    try {
+        parsed = Json::parse(text.begin(), text.end());
+        return true;
+    } catch (const Json::exception& failure) {
+        error = std::string("not JSON: ") + failure.what();
+        return false;
+    }
+}
+
+std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+}  // namespace detail
+
+}  // namespace engine::json
