@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         auto dir = engine::ResolveDataDirectory(options.dataDir);
         engine::EnsureDirectory(dir);
         dataDir = dir.string();
-        engine::PlayerPrefs::SetStore(std::make_shared<engine::SqliteStore>(dir / "prefs.db"));
+        engine::PlayerPrefs::SetStore(std::make_shared<engine::SqliteStore>(dir / engine::kPrefsFileName));
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
