@@ -63,26 +63,24 @@ Scene& SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     return ref;
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+std::shared_ptr<AsyncOperation> SceneManager::Refused(std::string message) {
+    Log::Error(message);
     auto op = std::make_shared<AsyncOperation>();
-    if (!IsRegistered(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded: it is not registered.");
-        op->error = "Scene '" + name + "' is not registered.";
-        op->done = true;
-        return op;
-    }
+    op->error = std::move(message);
+    op->done = true;
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    if (!IsRegistered(name)) return Refused("Scene '" + name + "' couldn't be loaded: it is not registered.");
+    auto op = std::make_shared<AsyncOperation>();
     loads.push_back({name, mode, op, std::max(1, loadFrames), nullptr});
     return op;
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
+    if (!GetSceneByName(name)) return Refused("Scene '" + name + "' can't be unloaded: it is not loaded.");
     auto op = std::make_shared<AsyncOperation>();
-    if (!GetSceneByName(name)) {
-        Log::Warning("Scene '" + name + "' can't be unloaded: it is not loaded.");
-        op->error = "Scene '" + name + "' is not loaded.";
-        op->done = true;
-        return op;
-    }
     unloads.push_back({name, op});
     return op;
 }

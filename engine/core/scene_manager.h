@@ -86,6 +86,8 @@ private:
     };
 
     std::unique_ptr<Scene> Build(const std::string& name);
+    // An operation that is over before it began, failed with `message` (also logged).
+    static std::shared_ptr<AsyncOperation> Refused(std::string message);
     void Finish(AsyncOperation& op, float progress);
     void UnloadNow(const std::string& name);
 

@@ -65,24 +65,22 @@ SqliteStore::SqliteStore(std::filesystem::path filePath) : path(std::move(filePa
         deleteAll = Prepare("DELETE FROM prefs");
         selectKeys = Prepare("SELECT key FROM prefs ORDER BY key");
     } catch (...) {
-        selectValue.reset();
-        upsertValue.reset();
-        deleteValue.reset();
-        deleteAll.reset();
-        selectKeys.reset();
-        sqlite3_close(db);
-        db = nullptr;
+        Close();
         throw;
     }
 }
 
-SqliteStore::~SqliteStore() {
+SqliteStore::~SqliteStore() { Close(); }
+
+void SqliteStore::Close() {
+    // Statements first: a database with live statements doesn't close.
     selectValue.reset();
     upsertValue.reset();
     deleteValue.reset();
     deleteAll.reset();
     selectKeys.reset();
     sqlite3_close(db);
+    db = nullptr;
 }
 
 void SqliteStore::Fail(std::string_view what) const {

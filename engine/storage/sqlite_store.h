@@ -40,6 +40,7 @@ private:
 
     Statement Prepare(const char* sql) const;
     void Execute(const char* sql) const;
+    void Close();
     [[noreturn]] void Fail(std::string_view what) const;
 
     std::filesystem::path path;
