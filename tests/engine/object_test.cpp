@@ -241,3 +241,28 @@ TEST(FrameTime, DeltaIsClampedScaledAndFixedStepsFollowTheAccumulator) {
     EXPECT_EQ(c.steps, 50);
     EXPECT_FLOAT_EQ(c.seen, 0.02f);
 }
+
+TEST_F(ObjectTest, ASceneWakesInHierarchyOrderWithItsBuildersObjects) {
+    engine.scenes().Register("game", [](Scene& scene) {
+        GameObject& a = scene.CreateGameObject("a");
+        GameObject& c = GameObject::Create("c");  // no parent: lands in the scene being built
+        AddRecorder(c, "c");
+        AddRecorder(a, "a");
+        AddRecorder(GameObject::Create("b", &a.transform()), "b");
+    });
+    Scene& scene = engine.scenes().LoadScene("game");
+    std::vector<std::string> awakes;
+    for (const auto& call : calls)
+        if (call.ends_with(".Awake")) awakes.push_back(call);
+    EXPECT_EQ(awakes, (std::vector<std::string>{"a.Awake", "b.Awake", "c.Awake"}));
+    EXPECT_EQ(scene.GetRootGameObjects().size(), 2u);
+    EXPECT_EQ(engine.scenes().GetSceneByName("Untitled"), nullptr) << "a single load replaces the other scenes";
+}
+
+TEST_F(ObjectTest, LoadingAnUnknownSceneFailsClearly) {
+    auto op = engine.scenes().LoadSceneAsync("nowhere");
+    EXPECT_TRUE(op->isDone());
+    EXPECT_TRUE(op->failed());
+    EXPECT_TRUE(log.Contains("nowhere", LogLevel::Error));
+    EXPECT_THROW(engine.scenes().LoadScene("nowhere"), std::invalid_argument);
+}
