@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
+#include "engine/di/type_name.h"
 
 #ifndef FROSTWORKS_ASSET_DIR
 #define FROSTWORKS_ASSET_DIR "assets"
@@ -105,8 +106,8 @@ std::string Resources::NameOf(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-void Resources::WrongType(std::string_view path, const char* wanted) {
-    Log::Error("The asset '" + std::string(path) + "' was loaded as another type than " + wanted + ".");
+void Resources::WrongType(std::string_view path, const std::type_info& wanted) {
+    Log::Error("The asset '" + std::string(path) + "' is not a " + di::TypeName(wanted) + ".");
 }
 
 std::optional<nlohmann::ordered_json> Resources::ReadAssetJson(std::string_view path, std::filesystem::path& file) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -68,7 +69,7 @@ private:
     // Called inside a catch block: turns what the reader threw into an AssetError.
     [[noreturn]] static void ThrowReadFailure(const std::filesystem::path& file);
     static std::string NameOf(std::string_view path);
-    static void WrongType(std::string_view path, const char* wanted);
+    static void WrongType(std::string_view path, const std::type_info& wanted);
 };
 
 // Builds the template at `path` under `parent` (a root of the active scene
@@ -84,7 +85,7 @@ Ref<T> Resources::Load(std::string_view path) {
     static_assert(std::is_default_constructible_v<T>, "a configuration asset is made empty and then read");
     if (Asset* cached = Cached(path)) {
         T* typed = dynamic_cast<T*>(cached);
-        if (!typed) WrongType(path, typeid(T).name());
+        if (!typed) WrongType(path, typeid(T));
         return Ref<T>(typed);
     }
     std::filesystem::path file;
