@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset.h"
+#include "engine/json/json.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 
@@ -92,10 +93,17 @@ Ref<T> Resources::Load(std::string_view path) {
     auto json = ReadAssetJson(path, file);
     if (!json) return {};
     auto asset = std::make_unique<T>();
-    try {
-        json->get_to(*asset);
-    } catch (...) {
-        ThrowReadFailure(file);
+    if constexpr (json::Record<T>) {
+        // Records read in place: absent keys keep the struct's defaults, and a
+        // wrong value names its field.
+        json::detail::ReadContext context;
+        if (!json::ReadJsonValue(*json, *asset, context)) throw AssetError(file, context.path, context.error);
+    } else {
+        try {
+            json->get_to(*asset);
+        } catch (...) {
+            ThrowReadFailure(file);
+        }
     }
     asset->SetName(NameOf(path));
     return Ref<T>(static_cast<T*>(&Store(path, std::move(asset))));

@@ -44,6 +44,13 @@ struct CounterConfig : Asset {
 };
 void from_json(const nlohmann::ordered_json& json, CounterConfig& config) { json.at("count").get_to(config.count); }
 
+// A record asset: its one field list drives reading, absent keys keep defaults.
+struct Tuning : Asset {
+    float speed = 1.5f;
+    std::vector<int32_t> steps;
+};
+FROSTWORKS_RECORD(Tuning, speed, steps)
+
 // A folder of its own per test, as the test cases may run side by side.
 class ResourcesTest : public EngineTest {
 protected:
@@ -127,6 +134,22 @@ TEST_F(ResourcesTest, AnUnreadableFileStopsWithTheFileTheFieldAndTheReason) {
             EXPECT_NE(message.find(file.string()), std::string::npos) << message;
             EXPECT_NE(message.find(c.field), std::string::npos) << message;
         }
+    }
+}
+
+TEST_F(ResourcesTest, RecordAssetsReadInPlaceAndNameAWrongField) {
+    Write("Tuning.json", R"({"steps": [1, 2]})");
+    Ref<Tuning> tuning = Resources::Load<Tuning>("Tuning");
+    ASSERT_TRUE(tuning);
+    EXPECT_FLOAT_EQ(tuning->speed, 1.5f);
+    EXPECT_EQ(tuning->steps, (std::vector<int32_t>{1, 2}));
+
+    Write("BadTuning.json", R"({"speed": 2, "steps": [1, "two"]})");
+    try {
+        Resources::Load<Tuning>("BadTuning");
+        ADD_FAILURE() << "loaded";
+    } catch (const AssetError& error) {
+        EXPECT_EQ(error.field(), "steps[1]");
     }
 }
 
