@@ -201,6 +201,32 @@ TEST_F(AsyncTest, WaitsResumeInTheOrderTheyBeganAndConditionsAreTestedJustBefore
     EXPECT_EQ(trace.back(), "first");
 }
 
+TEST_F(AsyncTest, ConditionWaitsAreTestedOncePerFrame) {
+    Host& host = MakeHost("tester");
+    int tests = 0;
+    bool busy = true;
+    auto whileBusy = [&]() -> Routine {
+        co_await WaitWhile([&] {
+            ++tests;
+            return busy;
+        });
+        trace.push_back("free");
+    };
+    auto throwing = []() -> Routine {
+        co_await WaitUntil([]() -> bool { throw std::logic_error("bad condition"); });
+        trace.push_back("never");
+    };
+    host.StartRoutine(whileBusy);
+    RoutineHandle bad = host.StartRoutine(throwing);
+    Frame(3);
+    EXPECT_EQ(tests, 3);
+    busy = false;
+    Frame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"free"}));
+    EXPECT_FALSE(bad.IsRunning());
+    EXPECT_TRUE(log.Contains("bad condition", LogLevel::Error)) << "a throwing condition ends its routine";
+}
+
 TEST_F(AsyncTest, TimedWaitsCountTheirOwnClock) {
     Host& host = MakeHost();
     float gameSeen = 0, realSeen = 0, fixedSeen = -1;
