@@ -1,5 +1,9 @@
 #include "engine/core/component.h"
 
+#include <stdexcept>
+
+#include "engine/async/routine.h"
+#include "engine/async/scheduler.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 
@@ -51,5 +55,25 @@ void Behaviour::EngineDisable() {
 void Behaviour::EngineDestroy() {
     Engine::Guarded("OnDestroy", [this] { OnDestroy(); });
 }
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) { return StartRoutineKeeping(std::move(routine), nullptr); }
+RoutineHandle Behaviour::StartRoutineKeeping(Routine routine, std::shared_ptr<void> keepAlive) {
+    return Scheduler::Current().StartRoutine(*this, std::move(routine), std::move(keepAlive));
+}
+void Behaviour::StopRoutine(const RoutineHandle& handle) { Scheduler::Current().StopRoutine(handle); }
+void Behaviour::StopAllRoutines() { Scheduler::Current().StopAllRoutines(*this); }
+
+void Behaviour::RegisterInvokable(std::string name, std::function<void()> method) {
+    Scheduler::Current().RegisterInvokable(*this, std::move(name), std::move(method));
+}
+void Behaviour::Invoke(const std::string& name, float delay) { Scheduler::Current().Invoke(*this, name, delay, 0.0f); }
+void Behaviour::InvokeRepeating(const std::string& name, float delay, float rate) {
+    if (!(rate > 0.0f)) throw std::invalid_argument("InvokeRepeating needs a rate above zero, not " + std::to_string(rate));
+    Scheduler::Current().Invoke(*this, name, delay, rate);
+}
+void Behaviour::CancelInvoke() { Scheduler::Current().CancelInvoke(*this, nullptr); }
+void Behaviour::CancelInvoke(const std::string& name) { Scheduler::Current().CancelInvoke(*this, &name); }
+bool Behaviour::IsInvoking() const { return Scheduler::Current().IsInvoking(*this, nullptr); }
+bool Behaviour::IsInvoking(const std::string& name) const { return Scheduler::Current().IsInvoking(*this, &name); }
 
 }  // namespace engine

@@ -6,8 +6,12 @@
 // before its first frame, OnDestroy when it goes, and the trigger callbacks.
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/object.h"
 
@@ -17,6 +21,8 @@ class GameObject;
 class Transform;
 class Collider;
 class Component;
+class Routine;
+class RoutineHandle;
 void DestroyNow(GameObject& object);
 void DestroyNow(Component& component);
 
@@ -88,7 +94,29 @@ public:
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
 
+    // Routines (engine/async/routine.h): the first step runs at once; they
+    // end with this behaviour's object deactivated or destroyed. The callable
+    // form keeps the callable (a lambda's captures) alive while it runs.
+    RoutineHandle StartRoutine(Routine routine);
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, Routine> && std::is_invocable_v<F&>)
+    RoutineHandle StartRoutine(F&& makeRoutine);  // defined in engine/async/routine.h
+    void StopRoutine(const RoutineHandle& handle);
+    void StopAllRoutines();
+
+    // Timed calls of methods registered by name; they run in game time,
+    // active or not, and die with this behaviour.
+    void RegisterInvokable(std::string name, std::function<void()> method);
+    void Invoke(const std::string& name, float delay);
+    void InvokeRepeating(const std::string& name, float delay, float rate);
+    void CancelInvoke();
+    void CancelInvoke(const std::string& name);
+    bool IsInvoking() const;
+    bool IsInvoking(const std::string& name) const;
+
 private:
+    RoutineHandle StartRoutineKeeping(Routine routine, std::shared_ptr<void> keepAlive);
+
     friend class Engine;
     friend class GameObject;
 
