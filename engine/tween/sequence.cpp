@@ -34,6 +34,7 @@ std::shared_ptr<detail::TweenCore> Sequence::Adopt(const TweenHandleBase& step) 
 }
 
 Sequence& Sequence::Append(const TweenHandleBase& step) {
+    if (!step) return *this;
     auto* timeline = Timeline();
     if (!timeline) return *this;
     if (auto child = Adopt(step)) {
@@ -45,6 +46,7 @@ Sequence& Sequence::Append(const TweenHandleBase& step) {
 }
 
 Sequence& Sequence::Join(const TweenHandleBase& step) {
+    if (!step) return *this;
     auto* timeline = Timeline();
     if (!timeline) return *this;
     if (auto child = Adopt(step)) timeline->Insert(timeline->lastStart, std::move(child));
@@ -53,6 +55,7 @@ Sequence& Sequence::Join(const TweenHandleBase& step) {
 
 Sequence& Sequence::Insert(float atSeconds, const TweenHandleBase& step) {
     CheckSeconds(atSeconds, "A sequence's insertion time");
+    if (!step) return *this;
     auto* timeline = Timeline();
     if (!timeline) return *this;
     if (auto child = Adopt(step)) {
