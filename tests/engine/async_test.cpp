@@ -479,3 +479,28 @@ TEST_F(AsyncTest, MainThreadQueueRunsPostsFromOtherThreadsInTheNextFrame) {
 }
 
 }  // namespace
+
+#include "engine/tween/await.h"
+#include "engine/tween/shortcuts.h"
+
+TEST_F(AsyncTest, ARoutineWaitsForATweenToCompleteOrBeKilled) {
+    auto& host = GameObject::Create("host").AddComponent<Host>();
+    Transform& box = GameObject::Create("box").transform();
+    bool arrived = false, killedSeen = false;
+    Tween move = tween::Move(box, Vector3(0, 0, 5), 0.5f);
+    host.StartRoutine([&]() -> Routine {
+        co_await WaitForCompletion(move);
+        arrived = box.position().z == 5.0f;
+    });
+    Tween forever = tween::Move(GameObject::Create("slow").transform(), Vector3(9, 0, 0), 100.0f);
+    host.StartRoutine([&]() -> Routine {
+        co_await WaitForCompletion(forever);
+        killedSeen = true;
+    });
+    engine.Advance(0.6f);
+    EXPECT_TRUE(arrived);
+    EXPECT_FALSE(killedSeen);
+    forever.Kill();
+    Frame();
+    EXPECT_TRUE(killedSeen);
+}
