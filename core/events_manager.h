@@ -18,7 +18,9 @@
 //     void OnDisable() override { EventsManager::OnUpdate -= EventsManager::ActionEvent(this, &Sink::DoUpdate); }
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "core/coin_type.h"
 #include "core/structs.h"
