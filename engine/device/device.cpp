@@ -44,6 +44,9 @@ std::string RefusalReason(std::string_view url) {
         if (url[i] == '%' && (i + 2 >= url.size() || !IsHex(url[i + 1]) || !IsHex(url[i + 2])))
             return "the address holds a '%' that is not followed by two hex digits";
     }
+    // "$(" is legal in an address but means command substitution to a shell;
+    // no link the game hands out holds it.
+    if (url.find("$(") != std::string_view::npos) return "the address looks like a shell command";
     size_t colon = url.find(':');
     if (colon == std::string_view::npos || colon == 0) return "the address has no scheme";
     std::string scheme(url.substr(0, colon));
