@@ -447,3 +447,19 @@ TEST_F(WavTest, DamagedOrUnsupportedFilesGiveAClearError) {
         EXPECT_EQ(e.reason(), "the file can't be opened");
     }
 }
+
+TEST_F(WavTest, EveryCutOfAFileLoadsOrFailsCleanly) {
+    WavSpec spec;
+    spec.tag = 3;
+    spec.bits = 32;
+    spec.channels = 2;
+    spec.extensible = true;
+    spec.extraChunk = true;
+    for (int i = 0; i < 8; ++i) Put32(spec.data, std::bit_cast<uint32_t>(0.125f * static_cast<float>(i)));
+    std::vector<uint8_t> bytes = MakeWav(spec);
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        std::string reason = Failure(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)));
+        EXPECT_FALSE(reason.empty()) << "a file cut at " << cut << " of " << bytes.size() << " bytes loaded";
+    }
+    EXPECT_EQ(Failure(bytes), "");
+}
