@@ -296,7 +296,7 @@ void PutId(std::vector<uint8_t>& b, const char* id) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(id[i]));
 }
 
-struct WavSpec {
+struct WavLayout {
     uint16_t tag = 1;
     uint16_t channels = 1;
     uint32_t rate = 8000;
@@ -306,7 +306,7 @@ struct WavSpec {
     bool extraChunk = false;  // an odd-sized chunk before the data, padded as files do
 };
 
-std::vector<uint8_t> MakeWav(const WavSpec& s) {
+std::vector<uint8_t> MakeWav(const WavLayout& s) {
     std::vector<uint8_t> b;
     PutId(b, "RIFF");
     Put32(b, 0);  // fixed below
@@ -378,12 +378,12 @@ protected:
 }  // namespace
 
 TEST_F(WavTest, SixteenBitStereoRoundTrips) {
-    WavSpec spec;
-    spec.channels = 2;
-    spec.rate = 22050;
-    spec.data = Pcm16({0, 16384, -32768, 32767, -16384, 0});
-    spec.extraChunk = true;
-    auto clip = AudioClip::LoadWav(Write("step.wav", MakeWav(spec)));
+    WavLayout layout;
+    layout.channels = 2;
+    layout.rate = 22050;
+    layout.data = Pcm16({0, 16384, -32768, 32767, -16384, 0});
+    layout.extraChunk = true;
+    auto clip = AudioClip::LoadWav(Write("step.wav", MakeWav(layout)));
     EXPECT_EQ(clip->name(), "step");
     EXPECT_EQ(clip->channels(), 2);
     EXPECT_EQ(clip->frequency(), 22050);
@@ -393,13 +393,13 @@ TEST_F(WavTest, SixteenBitStereoRoundTrips) {
 }
 
 TEST_F(WavTest, EightBitAndFloatSamplesLoad) {
-    WavSpec eight;
+    WavLayout eight;
     eight.bits = 8;
     eight.data = {128, 255, 0, 64};
     EXPECT_EQ(AudioClip::LoadWav(Write("eight.wav", MakeWav(eight)))->samples(),
               (std::vector<float>{0.0f, 127.0f / 128.0f, -1.0f, -0.5f}));
 
-    WavSpec floating;
+    WavLayout floating;
     floating.tag = 3;
     floating.bits = 32;
     floating.extensible = true;
@@ -408,7 +408,7 @@ TEST_F(WavTest, EightBitAndFloatSamplesLoad) {
 }
 
 TEST_F(WavTest, DamagedOrUnsupportedFilesGiveAClearError) {
-    WavSpec good;
+    WavLayout good;
     good.data = Pcm16({1, 2, 3, 4});
     std::vector<uint8_t> bytes = MakeWav(good);
 
@@ -419,26 +419,26 @@ TEST_F(WavTest, DamagedOrUnsupportedFilesGiveAClearError) {
     EXPECT_NE(Failure({'R', 'I', 'F', 'F'}).find("not a WAV file"), std::string::npos);
     EXPECT_NE(Failure(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 12)).find("no format chunk"), std::string::npos);
 
-    struct Case { WavSpec spec; const char* reason; };
-    WavSpec deep = good;
+    struct Case { WavLayout layout; const char* reason; };
+    WavLayout deep = good;
     deep.bits = 24;
     deep.data.resize(6);
-    WavSpec surround = good;
+    WavLayout surround = good;
     surround.channels = 6;
     surround.data.resize(12);
-    WavSpec compressed = good;
+    WavLayout compressed = good;
     compressed.tag = 2;
-    WavSpec ragged = good;
+    WavLayout ragged = good;
     ragged.channels = 2;
     ragged.data.resize(6);
-    WavSpec notFinite = good;
+    WavLayout notFinite = good;
     notFinite.tag = 3;
     notFinite.bits = 32;
     notFinite.data.clear();
     Put32(notFinite.data, std::bit_cast<uint32_t>(INFINITY));
     for (const auto& c : {Case{deep, "not 8- or 16-bit PCM"}, Case{surround, "6 channels"}, Case{compressed, "tag 2"},
                           Case{ragged, "whole number of frames"}, Case{notFinite, "not a finite number"}})
-        EXPECT_NE(Failure(MakeWav(c.spec)).find(c.reason), std::string::npos) << c.reason;
+        EXPECT_NE(Failure(MakeWav(c.layout)).find(c.reason), std::string::npos) << c.reason;
 
     try {
         AudioClip::LoadWav(dir / "none.wav");
@@ -449,14 +449,14 @@ TEST_F(WavTest, DamagedOrUnsupportedFilesGiveAClearError) {
 }
 
 TEST_F(WavTest, EveryCutOfAFileLoadsOrFailsCleanly) {
-    WavSpec spec;
-    spec.tag = 3;
-    spec.bits = 32;
-    spec.channels = 2;
-    spec.extensible = true;
-    spec.extraChunk = true;
-    for (int i = 0; i < 8; ++i) Put32(spec.data, std::bit_cast<uint32_t>(0.125f * static_cast<float>(i)));
-    std::vector<uint8_t> bytes = MakeWav(spec);
+    WavLayout layout;
+    layout.tag = 3;
+    layout.bits = 32;
+    layout.channels = 2;
+    layout.extensible = true;
+    layout.extraChunk = true;
+    for (int i = 0; i < 8; ++i) Put32(layout.data, std::bit_cast<uint32_t>(0.125f * static_cast<float>(i)));
+    std::vector<uint8_t> bytes = MakeWav(layout);
     for (size_t cut = 0; cut < bytes.size(); ++cut) {
         std::string reason = Failure(std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut)));
         EXPECT_FALSE(reason.empty()) << "a file cut at " << cut << " of " << bytes.size() << " bytes loaded";
