@@ -146,13 +146,7 @@ InputReplay InputReplay::Load(const std::filesystem::path& path) {
 }
 
 ReplayPlayer::ReplayPlayer() {
-    Engine& engine = Engine::Current();
-    bool late = engine.FindSystem<InputSystem>() != nullptr;
-    engine.Hook(FramePhase::Input, [this] { Step(); });
-    if (late)
-        Log::Warning("The input replay started after the input system: its touches reach the game one frame late.");
-    else
-        engine.System<InputSystem>();
+    Engine::Current().System<InputSystem>().AddSource([this] { Step(); });
 }
 
 ReplayPlayer& ReplayPlayer::Start(InputReplay replay) {

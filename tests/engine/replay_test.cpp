@@ -174,11 +174,11 @@ TEST_F(ReplayTest, TimeCountsFromWhenTheReplayStarts) {
     EXPECT_EQ(FirstFrameIn(TouchPhase::Ended), startFrame + 30);
 }
 
-TEST_F(ReplayTest, StartedAfterTheInputSystemItsTouchesComeAFrameLate) {
+TEST_F(ReplayTest, StartedAfterTheInputSystemItsTouchesAreStillOnTime) {
     engine.System<InputSystem>();
+    Input::BeginTouch(5, {0, 0});
     ReplayPlayer::Start(InputReplay::Parse("0 begin 0 1 1"));
-    EXPECT_TRUE(log.Contains("one frame late", LogLevel::Warning));
     AddProbe();
     Frame(3);
-    EXPECT_EQ(FirstFrameIn(TouchPhase::Began), 2);
+    EXPECT_EQ(FirstFrameIn(TouchPhase::Began), 1);
 }
