@@ -266,3 +266,30 @@ TEST_F(ObjectTest, LoadingAnUnknownSceneFailsClearly) {
     EXPECT_TRUE(log.Contains("nowhere", LogLevel::Error));
     EXPECT_THROW(engine.scenes().LoadScene("nowhere"), std::invalid_argument);
 }
+
+TEST_F(ObjectTest, DestroyingFromCallbacksIsSafe) {
+    struct SelfDestruct : Behaviour {
+        void Update() override { DestroyImmediate(gameObject()); }
+    };
+    struct Chain : Behaviour {
+        Ref<GameObject> other;
+        void OnDestroy() override {
+            if (other) DestroyImmediate(*other);
+        }
+    };
+    GameObject& a = GameObject::Create("a");
+    a.AddComponent<SelfDestruct>();
+    GameObject& b = GameObject::Create("b");
+    GameObject& c = GameObject::Create("c", &b.transform());
+    GameObject& d = GameObject::Create("d");
+    b.AddComponent<Chain>().other = &d;
+    c.AddComponent<Chain>().other = &b;  // a child asking for its own parent while the parent goes
+    Ref<GameObject> ra(a), rb(b), rc(c), rd(d);
+    Frame();
+    EXPECT_FALSE(ra);
+    Destroy(b);
+    Frame();
+    EXPECT_FALSE(rb);
+    EXPECT_FALSE(rc);
+    EXPECT_FALSE(rd);
+}
