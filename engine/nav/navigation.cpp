@@ -56,22 +56,12 @@ void NavigationSystem::Step() {
     std::erase(agents, nullptr);
 }
 
-bool Navigation::Build(const NavMeshBuildSettings& settings) {
-    settings.Validate();
-    NavigationSystem& system = Current();
-    system.lastSettings = settings;
-    system.SetMesh(NavMesh::Build(CollectGeometry(), settings));
-    return system.mesh() != nullptr;
-}
-
 bool Navigation::Build(const NavGeometry& geometry, const NavMeshBuildSettings& settings) {
     settings.Validate();
     NavigationSystem& system = Current();
     system.SetMesh(NavMesh::Build(geometry, settings));
     return system.mesh() != nullptr;
 }
-
-bool Navigation::Rebuild() { return Build(Current().lastSettings); }
 
 void Navigation::Clear() { Current().SetMesh(nullptr); }
 
@@ -89,11 +79,6 @@ bool Navigation::CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path) {
     path = NavMeshPath{};
     const NavMesh* mesh = navMesh();
     return mesh && mesh->CalculatePath(from, to, path);
-}
-
-NavGeometry Navigation::CollectGeometry() {
-    NavGeometry geometry;
-    return geometry;
 }
 
 }  // namespace engine
