@@ -6,6 +6,7 @@
 // so a moved object is seen at its new place by the next query or step.
 // Only an enabled collider on an object active in the hierarchy takes part.
 
+#include <cstddef>
 #include <cstdint>
 #include <variant>
 
@@ -55,6 +56,7 @@ protected:
 private:
     friend class PhysicsWorld;
 
+    void EngineAwake() override { woken = true; }
     void EngineEnable() override;
     void EngineDisable() override;
     void EngineDestroy() override;
@@ -62,8 +64,10 @@ private:
 
     PhysicsWorld* world;
     uint64_t order;
+    size_t slot;  // index in the world's list
     Vector3 localCenter{0.0f};
     bool enabledSelf = true;
+    bool woken = false;
     bool live = false;
     bool trigger = false;
 };

@@ -50,15 +50,17 @@ private:
     friend class Collider;
     friend class Rigidbody;
 
+    // A trigger contact; `first` is the older collider. Pairs sort by the
+    // creation order of both, which is the order their callbacks go out in,
+    // the older side first.
     struct Pair {
-        Collider* trigger;
-        Collider* other;
-        uint64_t triggerOrder;
-        uint64_t otherOrder;
+        Collider* first;
+        Collider* second;
+        uint64_t firstOrder;
+        uint64_t secondOrder;
         bool operator<(const Pair& p) const {
-            return triggerOrder != p.triggerOrder ? triggerOrder < p.triggerOrder : otherOrder < p.otherOrder;
+            return firstOrder != p.firstOrder ? firstOrder < p.firstOrder : secondOrder < p.secondOrder;
         }
-        bool operator==(const Pair& p) const { return trigger == p.trigger && other == p.other; }
     };
 
     uint64_t Register(Collider& collider);
