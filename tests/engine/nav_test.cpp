@@ -6,7 +6,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/nav/nav_mesh_agent.h"
+#include "engine/nav/nav_mesh_markers.h"
 #include "engine/nav/navigation.h"
+#include "engine/physics/collider.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/tween/tween.h"
 #include "support/engine_fixture.h"
@@ -159,6 +161,52 @@ TEST_F(NavTest, BadSettingsAreRefused) {
         EXPECT_THROW(Navigation::Build(FloorWithBlock(), settings), std::invalid_argument) << c.value;
     }
     EXPECT_TRUE(Navigation::hasNavMesh()) << "a refused build leaves the mesh alone";
+}
+
+TEST_F(NavTest, TheSceneMeshComesFromMarkedFloorAndObstacleColliders) {
+    GameObject& floor = GameObject::Create("floor");
+    floor.AddComponent<NavMeshFloor>();
+    floor.transform().SetPosition(Vector3(0, -0.5f, 0));
+    floor.AddComponent<BoxCollider>().SetSize(Vector3(20, 1, 20));
+    floor.AddComponent<BoxCollider>().SetIsTrigger(true);  // a zone, not ground
+
+    GameObject& block = GameObject::Create("block");
+    block.AddComponent<NavMeshObstacle>();
+    block.transform().SetPosition(Vector3(0, 1, 0));
+    block.transform().SetLocalScale(Vector3(4, 2, 4));
+    block.AddComponent<BoxCollider>();
+    // A part of the block with no mark of its own is part of the obstacle.
+    GameObject& part = GameObject::Create("part", &block.transform());
+    part.transform().SetPosition(Vector3(0, 1, 6));
+    part.AddComponent<SphereCollider>().SetRadius(0.25f);  // 1 m at the block's scale, taken as its bounds
+
+    GameObject& crate = GameObject::Create("crate");  // no mark: walked through
+    crate.transform().SetPosition(Vector3(-6, 0.5f, -6));
+    crate.AddComponent<BoxCollider>();
+    GameObject& gone = GameObject::Create("gone");
+    gone.AddComponent<NavMeshObstacle>();
+    gone.AddComponent<BoxCollider>().SetSize(Vector3(30, 4, 30));
+    gone.SetActive(false);
+
+    const NavGeometry found = Navigation::CollectGeometry();
+    ASSERT_EQ(found.floors.size(), 1u);
+    EXPECT_EQ(found.floors[0].halfExtents, Vector3(10, 0.5f, 10));
+    ASSERT_EQ(found.obstacles.size(), 2u);
+    EXPECT_EQ(found.obstacles[0].halfExtents, Vector3(2, 1, 2));
+
+    ASSERT_TRUE(Navigation::Build());
+    NavMeshPath path;
+    ASSERT_TRUE(Navigation::CalculatePath(Vector3(-6, 0, 0), Vector3(6, 0, 0), path));
+    EXPECT_GT(path.Length(), 12.5f);
+    ASSERT_TRUE(Navigation::CalculatePath(Vector3(-6, 0, -6), Vector3(6, 0, -6), path));
+    EXPECT_NEAR(path.Length(), 12.0f, 1e-3f) << "through the unmarked crate";
+    NavMeshHit hit;
+    EXPECT_FALSE(Navigation::SamplePosition(Vector3(0, 0, 6), 0.5f, hit)) << "the part's footprint is out";
+
+    block.SetActive(false);
+    ASSERT_TRUE(Navigation::Rebuild());
+    ASSERT_TRUE(Navigation::CalculatePath(Vector3(-6, 0, 0), Vector3(6, 0, 0), path));
+    EXPECT_NEAR(path.Length(), 12.0f, 1e-3f);
 }
 
 // --- Agents ------------------------------------------------------------------
