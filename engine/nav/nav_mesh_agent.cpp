@@ -54,8 +54,6 @@ NavMeshAgent::~NavMeshAgent() {
     if (state->registeredWith) state->registeredWith->Remove(*this);
 }
 
-NavigationSystem* NavMeshAgent::System() const { return state->registeredWith; }
-
 void NavMeshAgent::Detach() {
     state->registeredWith = nullptr;
     state->seated = false;

@@ -9,6 +9,10 @@
 // the mesh (inside an obstacle, beyond a floor's edge, up to 10 m away) snaps
 // to it, and one that cannot be reached ends at the closest reachable point.
 // `destination` reads that point.
+//
+// Agents walk in the order they were enabled, each along its own path: they
+// do not steer round one another. Nothing but the frame time enters a step,
+// so the same frames give the same walk.
 
 #include <cstdint>
 #include <memory>
@@ -26,10 +30,11 @@ public:
     NavMeshAgent();
     ~NavMeshAgent() override;
 
-    // Plans a path to `target` at once: hasPath and remainingDistance are
-    // valid on return. False (with an error logged) when the agent is not
-    // active and enabled on a mesh, or no path can be found.
-    bool SetDestination(Vector3 target);
+    // Plans a path to `goal` at once: hasPath and remainingDistance are
+    // valid on return. False when the agent is not active and enabled on a
+    // mesh (logged as an error), or when no walkable point is within reach of
+    // `goal`; the agent keeps what it had then.
+    bool SetDestination(Vector3 goal);
     Vector3 destination() const { return target; }
     // Along the path's corners from the agent to the end; 0 without a path.
     // Once the agent has stopped for arrival it reads at most stoppingDistance.
@@ -46,6 +51,7 @@ public:
     float stoppingDistance = 0.0f;
     float speed() const { return maxSpeed; }
     void SetSpeed(float value);
+    // Metres per second squared, for speeding up and for braking to a stop.
     float acceleration() const { return maxAcceleration; }
     void SetAcceleration(float value);
     // Degrees per second.
@@ -60,7 +66,8 @@ public:
 
     bool updatePosition = true;
     bool updateRotation = true;
-    // The agent's shape; the mesh keeps the build's radius from walls.
+    // The agent's shape, for the game to read: the clearance from walls and
+    // obstacles is the one the mesh was built with (NavMeshBuildSettings).
     float radius = 0.5f;
     float height = 2.0f;
     // The transform stands this far above the agent's point on the mesh.
@@ -78,7 +85,6 @@ private:
     friend class NavigationSystem;
     struct State;
 
-    NavigationSystem* System() const;
     // The system is going away before the agent.
     void Detach();
     // Seats the agent at the walkable point nearest its transform.
