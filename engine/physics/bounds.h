@@ -9,7 +9,13 @@ namespace engine {
 struct Bounds {
     Bounds() = default;
     Bounds(Vector3 center, Vector3 size) : center(center), extents(size * 0.5f) {}
-    static Bounds FromMinMax(Vector3 min, Vector3 max) { return Bounds((min + max) * 0.5f, max - min); }
+    // Halves before adding, so far-reaching bounds (a cast of "infinite" length) do not overflow.
+    static Bounds FromMinMax(Vector3 min, Vector3 max) {
+        Bounds b;
+        b.center = min * 0.5f + max * 0.5f;
+        b.extents = max * 0.5f - min * 0.5f;
+        return b;
+    }
 
     Vector3 min() const { return center - extents; }
     Vector3 max() const { return center + extents; }

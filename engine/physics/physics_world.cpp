@@ -100,10 +100,17 @@ void PhysicsWorld::OnColliderDestroyed(Collider& collider) {
     // be told with a reference that is good for the length of its callback.
     std::vector<Ref<Collider>> others;
     for (const Pair& p : pairs) {
-        if (p.first == &collider) others.emplace_back(p.second);
-        else if (p.second == &collider) others.emplace_back(p.first);
+        if (p.first != &collider && p.second != &collider) continue;
+        bool firstTold = true;
+        bool secondTold = true;
+        for (const Entering& e : entering)
+            if (e.first == p.first && e.second == p.second) {
+                firstTold = e.firstTold;
+                secondTold = e.secondTold;
+            }
+        if (p.first == &collider && secondTold) others.emplace_back(p.second);
+        if (p.second == &collider && firstTold) others.emplace_back(p.first);
     }
-    if (others.empty()) return;
     std::erase_if(pairs, [&](const Pair& p) { return p.first == &collider || p.second == &collider; });
     Ref<Collider> self(collider);
     for (const Ref<Collider>& other : others)
@@ -178,6 +185,7 @@ void PhysicsWorld::Step(float deltaTime) {
         Ref<Collider> first;
         Ref<Collider> second;
         Contact contact;
+        size_t entering = 0;  // index in `entering` for an enter
     };
     std::vector<Event> events;
     events.reserve(now.size() + pairs.size());
@@ -188,7 +196,8 @@ void PhysicsWorld::Step(float deltaTime) {
             events.push_back({pairs[i].first, pairs[i].second, Contact::Exit});
             ++i;
         } else if (i == pairs.size() || now[j] < pairs[i]) {
-            events.push_back({now[j].first, now[j].second, Contact::Enter});
+            events.push_back({now[j].first, now[j].second, Contact::Enter, entering.size()});
+            entering.push_back({now[j].first, now[j].second});
             ++j;
         } else {
             events.push_back({now[j].first, now[j].second, Contact::Stay});
@@ -200,9 +209,15 @@ void PhysicsWorld::Step(float deltaTime) {
 
     // Callbacks may destroy colliders; each event checks both sides first.
     for (const Event& e : events) {
-        if (Collider* a = e.first.TryGet(); a && e.second) Notify(*a, *e.second.TryGet(), e.contact);
+        Entering* told = e.contact == Contact::Enter ? &entering[e.entering] : nullptr;
+        if (Collider* a = e.first.TryGet(); a && e.second) {
+            if (told) told->firstTold = true;
+            Notify(*a, *e.second.TryGet(), e.contact);
+        }
+        if (told) told->secondTold = true;
         if (Collider* b = e.second.TryGet(); b && e.first) Notify(*b, *e.first.TryGet(), e.contact);
     }
+    entering.clear();
 }
 
 }  // namespace engine

@@ -74,6 +74,16 @@ private:
     std::vector<Collider*> colliderList;
     std::vector<Rigidbody*> bodies;
     std::vector<Pair> pairs;  // sorted by creation order
+    // New pairs of the step being delivered, and which sides have had their
+    // enter: a destruction mid-delivery sends an exit only to a side that
+    // was told it entered.
+    struct Entering {
+        Collider* first;
+        Collider* second;
+        bool firstTold = false;
+        bool secondTold = false;
+    };
+    std::vector<Entering> entering;
     uint64_t nextOrder = 0;
     bool needsCompact = false;
     uint32_t collisionMatrix[32];
