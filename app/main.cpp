@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/replay.h"
 #include "engine/random.h"
 #include "engine/storage/data_directory.h"
 #include "engine/storage/player_prefs.h"
@@ -21,6 +23,9 @@ namespace {
 
 constexpr double kDefaultHeadlessSeconds = 10.0;
 constexpr float kFrameSeconds = 1.0f / 60.0f;
+// After a replay's last event the game runs on a little, so that the frame
+// that shows a finger's Ended phase, and what it sets off, are seen.
+constexpr double kReplayTailSeconds = 1.0;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "frostworks: %s\n", message.c_str());
@@ -32,13 +37,16 @@ uint32_t SeedFromClock() {
     return static_cast<uint32_t>(ticks ^ (ticks >> 32));
 }
 
-void PrintSummary(engine::Engine& engine, uint32_t seed, const std::string& dataDir) {
+void PrintSummary(engine::Engine& engine, uint32_t seed, const std::string& dataDir,
+                  const engine::ReplayPlayer* replay) {
     std::printf("frostworks (headless)\n");
     std::printf("  frames: %d\n", engine::Time::frameCount());
     std::printf("  game time: %.2f s\n", engine::Time::timeAsDouble());
     std::printf("  seed: %u\n", seed);
     std::printf("  data directory: %s\n", dataDir.c_str());
     std::printf("  scene: %s\n", engine.scenes().GetActiveScene().name().c_str());
+    if (replay)
+        std::printf("  replay: %zu of %zu touch events played\n", replay->playedCount(), replay->eventCount());
 }
 
 }  // namespace
@@ -66,16 +74,34 @@ int main(int argc, char** argv) {
     }
     engine::Application::SetPersistentDataPath(dataDir);
 
+    // Read before anything starts, so a bad replay stops the run at once.
+    std::optional<engine::InputReplay> replay;
+    if (options.replay) {
+        try {
+            replay = engine::InputReplay::Load(*options.replay);
+        } catch (const engine::ReplayError& e) {
+            return Fail(e.what());
+        }
+    }
+
     uint32_t seed = options.seed ? *options.seed : SeedFromClock();
     engine::Random::InitState(seed);
 
     try {
         engine::Engine engine;
+        // The player comes first so that it runs ahead of the input step.
+        engine::ReplayPlayer* player = replay ? &engine::ReplayPlayer::Start(std::move(*replay)) : nullptr;
         // Without a desktop back end every run is headless.
-        double seconds = options.seconds.value_or(kDefaultHeadlessSeconds);
-        int frames = static_cast<int>(seconds / kFrameSeconds + 0.5);
-        for (int i = 0; i < frames && !engine.quitRequested; ++i) engine.Tick(kFrameSeconds);
-        PrintSummary(engine, seed, dataDir);
+        if (player && !options.seconds) {
+            double end = player->length() + kReplayTailSeconds - 1e-6;
+            while (!engine.quitRequested && (!player->finished() || engine::Time::timeAsDouble() < end))
+                engine.Tick(kFrameSeconds);
+        } else {
+            double seconds = options.seconds.value_or(kDefaultHeadlessSeconds);
+            int frames = static_cast<int>(seconds / kFrameSeconds + 0.5);
+            for (int i = 0; i < frames && !engine.quitRequested; ++i) engine.Tick(kFrameSeconds);
+        }
+        PrintSummary(engine, seed, dataDir, player);
         engine::PlayerPrefs::Save();
     } catch (const std::exception& e) {
         return Fail(e.what());

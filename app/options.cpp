@@ -48,6 +48,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
         else if (a == "--data-dir") {
             o.dataDir = ValueOf(args, i);
             if (o.dataDir->empty()) throw std::invalid_argument("--data-dir needs a directory");
+        } else if (a == "--replay") {
+            o.replay = ValueOf(args, i);
+            if (o.replay->empty()) throw std::invalid_argument("--replay needs a file");
         } else if (a == "--seed")
             o.seed = ParseSeed(a, ValueOf(args, i));
         else
@@ -59,7 +62,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
 const char* UsageText() {
     return "Usage: frostworks [flags]\n"
            "  --headless        run without a window at a fixed 1/60 s step and print a summary\n"
-           "  --seconds N       with --headless: how many seconds of game time to run (default 10)\n"
+           "  --seconds N       with --headless: how many seconds of game time to run (default 10,\n"
+           "                    or until the replay has ended and one more second has passed)\n"
+           "  --replay FILE     play the touches of an input replay file\n"
            "  --data-dir DIR    where the saved game, analytics and notifications live\n"
            "                    (default $XDG_DATA_HOME/frostworks, else ~/.local/share/frostworks)\n"
            "  --seed N          seed the random generator (default: from the clock)\n"

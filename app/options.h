@@ -14,6 +14,7 @@ struct Options {
     std::optional<double> seconds;      // game time to run headless
     std::optional<std::string> dataDir;  // where the store and logs live
     std::optional<uint32_t> seed;        // the random generator's seed
+    std::optional<std::string> replay;   // an input replay to play headless
 };
 
 // Parses argv (without the program name). Throws std::invalid_argument with a

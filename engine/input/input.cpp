@@ -54,6 +54,8 @@ InputSystem::InputSystem() {
 }
 
 void InputSystem::Step() {
+    for (auto& source : sources) Engine::Guarded("input source", source);
+
     // Fingers that ended last frame are gone; the others start out stationary.
     std::erase_if(current, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
     for (Touch& t : current) {

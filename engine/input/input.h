@@ -6,6 +6,7 @@
 // Positions are in pixels from the lower-left corner of the screen.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -53,11 +54,15 @@ public:
         Vector2 position;
     };
     void Queue(Event event) { queued.push_back(event); }
+    // A feeder (an input replay, a back end) that queues its events at the
+    // start of each input step, so they are seen in that same frame.
+    void AddSource(std::function<void()> source) { sources.push_back(std::move(source)); }
     const std::vector<Touch>& Touches() const { return current; }
 
 private:
     void Step();
 
+    std::vector<std::function<void()>> sources;
     std::vector<Event> queued;
     std::vector<Touch> current;
 };
