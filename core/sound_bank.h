@@ -1,9 +1,9 @@
 #pragma once
 // The game's sound clips, one per slot, handed to SoundManager by the code
 // that plays them. Each slot holds the clip's description for the audio
-// layer: a WAV file under assets/ by name, or a short synthesis text such
-// as "sine 880Hz 0.08s" for the clips that have no recording. SoundManager
-// compares clips by this text when it stops or finds one.
+// layer: a short synthesis text such as "sine 880 0.05 decay 0.02"
+// (engine::AudioClip::Synthesize) for the clips that have no recording.
+// SoundManager compares clips by this text when it stops or finds one.
 
 #include <string>
 

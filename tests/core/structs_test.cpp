@@ -14,6 +14,7 @@
 #include "core/sound_bank.h"
 #include "core/structs.h"
 #include "engine/assets/resources.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/json/json.h"
 #include "engine/random.h"
 #include "support/engine_fixture.h"
@@ -125,7 +126,7 @@ TEST_F(ConfigAssetTest, TheFourAssetsLoadFromTheirFiles) {
     Write("Levels.json", R"({"levels": ["Levels/Level1", "Levels/Level2"]})");
     Write("Wheel.json", R"({"prizes": [{"prizeType": 1, "coinType": 0, "amount": 120, "chatId": 3}],
                              "resourcePrizes": [{"prizeType": 0, "coinType": 2, "amount": 30, "chatId": 2}]})");
-    Write("Sounds.json", R"({"tapButton": "sine 880Hz 0.05s", "unlockSound": "square 1047Hz 0.25s"})");
+    Write("Sounds.json", R"({"tapButton": "sine 880 0.05", "unlockSound": "square 1047 0.25"})");
 
     auto chats = engine::Resources::Load<CharacterChatInfo>("Chats");
     auto levels = engine::Resources::Load<GameInfoData>("Levels");
@@ -139,7 +140,7 @@ TEST_F(ConfigAssetTest, TheFourAssetsLoadFromTheirFiles) {
     ASSERT_EQ(wheel->prizes.size(), 1u);
     EXPECT_EQ(wheel->prizes[0].prizeType, RoulettePrizesInfo::PrizeTypes::SpeedBurst);
     EXPECT_EQ(wheel->resourcePrizes[0].coinType, CoinType::Gems);
-    EXPECT_EQ(sounds->tapButton, "sine 880Hz 0.05s");
+    EXPECT_EQ(sounds->tapButton, "sine 880 0.05");
     EXPECT_EQ(sounds->gameMusic, "");  // an absent slot stays empty
 }
 
@@ -232,8 +233,10 @@ TEST_F(AuthoredAssetTest, TheShippedAssetsHoldWhatThePanelsRead) {
                                     &sounds->takeResource, &sounds->releaseResource, &sounds->zefAppear,
                                     &sounds->zefRoulette, &sounds->goodZef, &sounds->badZef,
                                     &sounds->upgradeStation, &sounds->chefBuff, &sounds->changeTabShop,
-                                    &sounds->unlockSound})
-        EXPECT_FALSE(slot->empty());
+                                    &sounds->unlockSound}) {
+        // Every clip is synthesised from its description; a bad one throws.
+        EXPECT_NO_THROW(engine::AudioClip::Synthesize("clip", *slot)) << *slot;
+    }
 }
 
 }  // namespace
