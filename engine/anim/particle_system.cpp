@@ -59,6 +59,7 @@ void ParticleSystem::OnDisable() {
     live.clear();
     state = State::Stopped;
     emitting = false;
+    stopActionPending = false;
 }
 
 template <class Fn>
@@ -87,6 +88,7 @@ void ParticleSystem::Play(bool withChildren) {
 
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
     ForSelfAndChildren(withChildren, [behavior](ParticleSystem& s) {
+        if (s.state != State::Stopped) s.stopActionPending = true;
         s.state = State::Stopped;
         s.emitting = false;
         if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) s.live.clear();
@@ -145,15 +147,15 @@ void ParticleSystem::Advance(float deltaSeconds) {
         }
     }
 
-    // A finished one-shot effect (or a stopped one) ends once its last particle is gone.
-    bool finished = (state == State::Playing && !emitting) || state == State::Stopped;
-    if (finished && live.empty() && (state != State::Stopped || main.stopAction != ParticleSystemStopAction::None)) {
-        bool wasPlaying = state == State::Playing;
+    // A one-shot effect stops once it has emitted its duration and its last particle is gone.
+    if (state == State::Playing && !emitting && live.empty()) {
         state = State::Stopped;
-        if (wasPlaying || main.stopAction != ParticleSystemStopAction::None) {
-            if (main.stopAction == ParticleSystemStopAction::Disable) gameObject().SetActive(false);
-            if (main.stopAction == ParticleSystemStopAction::Destroy) Destroy(gameObject());
-        }
+        stopActionPending = true;
+    }
+    if (state == State::Stopped && stopActionPending && live.empty()) {
+        stopActionPending = false;
+        if (main.stopAction == ParticleSystemStopAction::Disable) gameObject().SetActive(false);
+        if (main.stopAction == ParticleSystemStopAction::Destroy) Destroy(gameObject());
     }
 }
 

@@ -89,6 +89,7 @@ private:
 
     State state = State::Stopped;
     bool emitting = false;
+    bool stopActionPending = false;
     float playTime = 0.0f;
     float emissionDebt = 0.0f;  // fractions of a particle carried to the next frame
     std::vector<Particle> live;
