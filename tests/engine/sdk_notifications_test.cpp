@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/sdk/fake_notifications.h"
 #include "engine/sdk/file_notifications.h"
 #include "engine/time/clock.h"
@@ -110,6 +112,33 @@ TEST_F(SdkNotifications, ATimeAlreadyPastFiresOnceOnTheNextFrame) {
         EXPECT_TRUE(onMainThread);
         EXPECT_EQ(log.Count(LogLevel::Error), 0u) << impl.name;
     }
+}
+
+// Schedules a notification for a time already past from its first Update.
+class ScheduleOnUpdate : public Behaviour {
+public:
+    INotifications* notifications = nullptr;
+    DateTime when;
+    int32_t scheduledInFrame = -1;
+    void Update() override {
+        if (scheduledInFrame >= 0) return;
+        notifications->Schedule("mainChannel", "From Update", "", when);
+        scheduledInFrame = Time::frameCount();
+    }
+};
+
+TEST_F(SdkNotifications, OneScheduledDuringAFrameFiresOnTheFrameAfter) {
+    FakeNotifications notifications;
+    notifications.RegisterChannel("mainChannel", "Default Channel", 4, "");
+    std::vector<int32_t> firedInFrame;
+    notifications.onNotificationReceived.AddListener(
+        [&](const LocalNotification&) { firedInFrame.push_back(Time::frameCount()); });
+    auto& scheduler = GameObject::Create("Timer").AddComponent<ScheduleOnUpdate>();
+    scheduler.notifications = &notifications;
+    scheduler.when = LocalIn(-1);
+    Frame(3);
+    ASSERT_EQ(firedInFrame.size(), 1u);
+    EXPECT_EQ(firedInFrame[0], scheduler.scheduledInFrame + 1);
 }
 
 TEST_F(SdkNotifications, AFutureTimeFiresWhenTheLocalClockReachesIt) {
