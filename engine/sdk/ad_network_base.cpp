@@ -1,0 +1,112 @@
+#include "engine/sdk/ad_network_base.h"
+
+#include <stdexcept>
+
+#include "engine/async/main_thread_queue.h"
+#include "engine/sdk/message_channel.h"
+
+namespace engine {
+
+AdNetworkBase::AdNetworkBase() { MessageChannel::Open(); }
+
+bool AdNetworkBase::IsLoaded(AdKind kind, const std::string& adUnitId) const {
+    return loaded.count({kind, adUnitId}) > 0;
+}
+
+void AdNetworkBase::AcceptSettings(const AdSettings& settings) {
+    ValidateAdSettings(settings);
+    currentSettings = settings;
+}
+
+void AdNetworkBase::RequireAdUnit(const std::string& adUnitId, const char* operation) {
+    if (adUnitId.empty()) throw std::invalid_argument(std::string("Ads: ") + operation + " needs an ad unit id.");
+}
+
+void AdNetworkBase::Report(AdEvent event, std::function<void()> apply) {
+    std::weak_ptr<bool> alive = life;
+    MainThreadQueue::Post([this, alive, event = std::move(event), apply = std::move(apply)] {
+        if (alive.expired()) return;
+        if (apply) apply();
+        MessageChannel::Deliver(currentSettings.receiverObjectName, kAdEventMethod, FormatAdEvent(event));
+    });
+}
+
+void AdNetworkBase::ReportInitialized(bool success, int32_t errorCode, std::string message) {
+    AdEvent event;
+    event.type = AdEventType::Initialized;
+    event.success = success;
+    event.errorCode = success ? 0 : errorCode;
+    event.message = success ? std::string() : std::move(message);
+    Report(std::move(event), [this, success] { initialized = success; });
+}
+
+void AdNetworkBase::ReportLoaded(AdKind kind, const std::string& adUnitId) {
+    AdEvent event;
+    event.type = AdEventType::Loaded;
+    event.kind = kind;
+    event.adUnitId = adUnitId;
+    Report(std::move(event), [this, kind, adUnitId] { loaded.insert({kind, adUnitId}); });
+}
+
+void AdNetworkBase::ReportLoadFailed(AdKind kind, const std::string& adUnitId, int32_t errorCode,
+                                     std::string message) {
+    AdEvent event;
+    event.type = AdEventType::LoadFailed;
+    event.kind = kind;
+    event.adUnitId = adUnitId;
+    event.errorCode = errorCode;
+    event.message = std::move(message);
+    Report(std::move(event));
+}
+
+void AdNetworkBase::ReportOpenFailed(AdKind kind, const std::string& adUnitId, const std::string& placement,
+                                     int32_t errorCode, std::string message) {
+    AdEvent event;
+    event.type = AdEventType::OpenFailed;
+    event.kind = kind;
+    event.adUnitId = adUnitId;
+    event.placement = placement;
+    event.errorCode = errorCode;
+    event.message = std::move(message);
+    Report(std::move(event));
+}
+
+void AdNetworkBase::ReportClosed(AdKind kind, const std::string& adUnitId, const std::string& placement) {
+    AdEvent event;
+    event.type = AdEventType::Closed;
+    event.kind = kind;
+    event.adUnitId = adUnitId;
+    event.placement = placement;
+    Report(std::move(event), [this] { showing = false; });
+}
+
+bool AdNetworkBase::RefuseLoad(AdKind kind, const std::string& adUnitId) {
+    RequireAdUnit(adUnitId, "Load");
+    if (initialized) return false;
+    ReportLoadFailed(kind, adUnitId, ad_error::kNotInitialized, "The ad network is not initialised.");
+    return true;
+}
+
+bool AdNetworkBase::RefuseShow(AdKind kind, const std::string& adUnitId, const std::string& placement) {
+    RequireAdUnit(adUnitId, "Show");
+    if (!initialized) {
+        ReportOpenFailed(kind, adUnitId, placement, ad_error::kNotInitialized, "The ad network is not initialised.");
+        return true;
+    }
+    if (showing) {
+        ReportOpenFailed(kind, adUnitId, placement, ad_error::kAlreadyShowing, "Another ad is on screen.");
+        return true;
+    }
+    if (!IsLoaded(kind, adUnitId)) {
+        ReportOpenFailed(kind, adUnitId, placement, ad_error::kNotLoaded, "No ad is loaded for this ad unit.");
+        return true;
+    }
+    return false;
+}
+
+void AdNetworkBase::BeginShow(AdKind kind, const std::string& adUnitId) {
+    ConsumeAd(kind, adUnitId);
+    showing = true;
+}
+
+}  // namespace engine
