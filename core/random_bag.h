@@ -11,23 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/random.h"
+#include "core/collection_extensions.h"
 
 namespace game {
 
-namespace random_bag_detail {
-// Forward Fisher-Yates on the engine's global generator: n - 1 draws for
-// n >= 2 elements, none for fewer. The same steps as the collection
-// utilities' shuffle, so a bag and a shuffled list draw alike.
-template <class T>
-void Shuffle(std::vector<T>& list) {
-    const auto count = static_cast<int32_t>(list.size());
-    for (int32_t i = 0; i < count - 1; ++i) {
-        const int32_t j = engine::Random::Range(i, count);
-        std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
-    }
-}
-}  // namespace random_bag_detail
 
 template <class T>
 class RandomBag {
@@ -49,7 +36,7 @@ public:
     }
 
     void Reset() {
-        random_bag_detail::Shuffle(elements);
+        CollectionExtensions::Shuffle(elements);
         n = 0;
     }
 
