@@ -13,9 +13,10 @@
 // step like any other; the collider is still there to be passed. A pair broken
 // by destruction ends at once, while the destroyed collider still exists, and
 // only the other side hears of it (unloading a scene, or ending the engine,
-// is destruction too). A side destroyed during the step that began the pair
-// hears no exit unless it was told of the enter. Callbacks run over a
-// snapshot, so they may move, deactivate or destroy anything.
+// is destruction too). When a collider goes while a new pair's enters are
+// still going out, the other side hears the exit only if it heard the enter.
+// Callbacks run over a snapshot, so they may move, deactivate or destroy
+// anything.
 
 #include <cstdint>
 #include <vector>
