@@ -126,6 +126,23 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
         int layer;
         bool trigger;
     };
+    // The objects that carry a body, so finding a collider's body is a walk
+    // up its parents rather than a type search of every component there.
+    std::vector<std::pair<const GameObject*, Rigidbody*>> owners;
+    owners.reserve(bodies.size());
+    for (Rigidbody* body : bodies)
+        if (body) owners.emplace_back(&body->gameObject(), body);
+    std::stable_sort(owners.begin(), owners.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    auto bodyOf = [&](const Collider& c) -> Rigidbody* {
+        if (owners.empty()) return nullptr;
+        for (const Transform* t = &c.transform(); t; t = t->parent()) {
+            auto it = std::lower_bound(owners.begin(), owners.end(), &t->gameObject(),
+                                       [](const auto& entry, const GameObject* go) { return entry.first < go; });
+            if (it != owners.end() && it->first == &t->gameObject()) return it->second;
+        }
+        return nullptr;
+    };
+
     std::vector<Entry> entries;
     entries.reserve(colliderList.size());
     size_t triggers = 0;
@@ -133,7 +150,7 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
         if (!c || !c->isLive()) continue;
         WorldShape shape = c->worldShape();
         Bounds b = geometry::BoundsOf(shape);
-        entries.push_back({c, c->attachedRigidbody(), shape, b, c->gameObject().layer(), c->isTrigger()});
+        entries.push_back({c, bodyOf(*c), shape, b, c->gameObject().layer(), c->isTrigger()});
         if (c->isTrigger()) ++triggers;
     }
     if (triggers == 0) return;

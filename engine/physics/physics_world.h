@@ -12,8 +12,11 @@
 // broken by deactivation, disabling or a removed rigidbody ends at the next
 // step like any other; the collider is still there to be passed. A pair broken
 // by destruction ends at once, while the destroyed collider still exists, and
-// only the other side hears of it. Callbacks run over a snapshot, so they may
-// move, deactivate or destroy anything.
+// only the other side hears of it (unloading a scene, or ending the engine,
+// is destruction too). When a collider goes while a new pair's enters are
+// still going out, the other side hears the exit only if it heard the enter.
+// Callbacks run over a snapshot, so they may move, deactivate or destroy
+// anything.
 
 #include <cstdint>
 #include <vector>

@@ -132,6 +132,8 @@ TEST_F(PhysicsTest, RayAgainstSpheresAndCapsules) {
         {"capsule side", {10, 0.5f, -5}, {0, 0, 1}, true, 4.5f, {0, 0, -1}},
         {"capsule top cap", {10, 5, 0}, {0, -1, 0}, true, 3.5f, {0, 1, 0}},
         {"capsule bottom cap", {10, -5, 0}, {0, 1, 0}, true, 3.5f, {0, -1, 0}},
+        {"capsule on its side, going in", {10, 0.3f, -0.5f}, {0, 0, 1}, true, 0, {0, 0, -1}},
+        {"capsule on its side, going out", {10, 0.3f, -0.5f}, {0, 0, -1}, false, 0, {}},
         {"capsule from inside", {10, 1.2f, 0}, {0, 0, 1}, false, 0, {}},
         {"capsule past the cap", {10, 1.6f, -5}, {0, 0, 1}, false, 0, {}},
     };
@@ -349,9 +351,11 @@ TEST_F(PhysicsTest, BodiesFallAndKinematicMovesWaitForTheStep) {
     kinematic.isKinematic = true;
 
     kinematic.MovePosition({0, 3, 0});
+    kinematic.MoveRotation(Euler(0, 90, 0));
     EXPECT_EQ(lift.transform().position(), Vector3(0, 0, 0));  // not before the step
     engine.Tick(0.02f);
     EXPECT_EQ(lift.transform().position(), Vector3(0, 3, 0));
+    ExpectNear(kinematic.rotation() * Vector3(0, 0, 1), {1, 0, 0}, "turned lift");
     EXPECT_NEAR(falling.velocity.y, -9.81f * 0.02f, 1e-6f);
     EXPECT_NEAR(rock.transform().position().y, 10.0f - 9.81f * 0.02f * 0.02f, 1e-6f);
     engine.Tick(0.02f);
