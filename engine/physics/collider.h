@@ -12,7 +12,7 @@
 
 #include "engine/core/component.h"
 #include "engine/math.h"
-#include "engine/physics/bounds.h"
+#include "engine/bounds.h"
 #include "engine/physics/shapes.h"
 
 namespace engine {

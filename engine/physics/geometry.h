@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "engine/math.h"
-#include "engine/physics/bounds.h"
+#include "engine/bounds.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/shapes.h"
 

@@ -12,7 +12,7 @@
 #include "engine/assets/asset.h"
 #include "engine/color.h"
 #include "engine/math.h"
-#include "engine/render/bounds.h"
+#include "engine/bounds.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/render/bounds.h"
+#include "engine/bounds.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 

@@ -1,4 +1,6 @@
-#include "engine/physics/bounds.h"
+#include "engine/bounds.h"
+
+#include <cmath>
 
 #include <glm/common.hpp>
 
@@ -23,6 +25,17 @@ void Bounds::Encapsulate(Vector3 point) { SetMinMax(glm::min(min(), point), glm:
 
 void Bounds::Encapsulate(const Bounds& other) {
     SetMinMax(glm::min(min(), other.min()), glm::max(max(), other.max()));
+}
+
+Bounds TransformBounds(const Bounds& local, const Matrix4x4& matrix) {
+    // Each world extent is the sum of the absolute projections of the local extents.
+    Vector3 extents{0.0f};
+    for (int axis = 0; axis < 3; ++axis)
+        for (int i = 0; i < 3; ++i) extents[i] += std::abs(matrix[axis][i]) * local.extents[axis];
+    Bounds out;
+    out.center = Vector3(matrix * Vector4(local.center, 1.0f));
+    out.extents = extents;
+    return out;
 }
 
 }  // namespace engine

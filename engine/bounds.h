@@ -1,6 +1,6 @@
 #pragma once
-// An axis-aligned box in world space: what a collider occupies, for the broad
-// phase of the trigger pass and for building the navigation mesh.
+// An axis-aligned box in world space: what a collider occupies (the trigger
+// pass's broad phase, the navigation mesh) and what a renderer covers.
 
 #include "engine/math.h"
 
@@ -28,8 +28,13 @@ struct Bounds {
     void Encapsulate(const Bounds& other);
     void Expand(float amount) { extents += Vector3(amount * 0.5f); }
 
+    friend bool operator==(const Bounds&, const Bounds&) = default;
+
     Vector3 center{0.0f};
     Vector3 extents{0.0f};
 };
+
+// The axis-aligned box around `local` after `matrix` moves, turns and scales it.
+Bounds TransformBounds(const Bounds& local, const Matrix4x4& matrix);
 
 }  // namespace engine
