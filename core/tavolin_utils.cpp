@@ -1,5 +1,7 @@
 #include "core/tavolin_utils.h"
 
+#include "engine/physics/physics.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -21,7 +23,8 @@ namespace {
 constexpr std::string_view kDateForm = "yyyy-MM-dd HH:mm:ss";
 // What older builds wrote; still read so that their saved timers survive.
 constexpr std::string_view kOldDateForm = "yyyy - MM - dd HH: mm:ss";
-constexpr float kGravityY = -9.81f;
+// The engine's gravity along y.
+float GravityY() { return engine::Physics::gravity().y; }
 
 std::string_view Trim(std::string_view text) {
     const char* kSpace = " \t\r\n\v\f";
@@ -304,7 +307,7 @@ engine::Vector3 TavolinUtils::CalculateVelocityToPosition(engine::Vector3 source
     float d = engine::Magnitude(horizontal);
     float heightDifference = offset.y;
     float cosAngle = std::cos(angle);
-    float speedSq = d * d * -kGravityY / (2.0f * cosAngle * cosAngle * (d * std::tan(angle) - heightDifference));
+    float speedSq = d * d * -GravityY() / (2.0f * cosAngle * cosAngle * (d * std::tan(angle) - heightDifference));
     // A target the angle cannot reach (or NaN from a target straight above)
     // gives no speed rather than a NaN velocity.
     if (!(speedSq > 0.0f)) speedSq = 0.0f;
@@ -314,12 +317,12 @@ engine::Vector3 TavolinUtils::CalculateVelocityToPosition(engine::Vector3 source
 }
 
 engine::Vector3 TavolinUtils::CalculatePositionAtTime(engine::Vector3 initialVelocity, float time) {
-    return {initialVelocity.x * time, initialVelocity.y * time + 0.5f * kGravityY * time * time,
+    return {initialVelocity.x * time, initialVelocity.y * time + 0.5f * GravityY() * time * time,
             initialVelocity.z * time};
 }
 
 engine::Vector3 TavolinUtils::CalculateVelocityAtTime(engine::Vector3 initialVelocity, float time, float angle) {
-    return {initialVelocity.x * std::cos(angle), initialVelocity.y * std::sin(angle) + kGravityY * time,
+    return {initialVelocity.x * std::cos(angle), initialVelocity.y * std::sin(angle) + GravityY() * time,
             initialVelocity.z * std::cos(angle)};
 }
 
