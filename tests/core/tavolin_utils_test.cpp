@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/engine.h"
+
 #include <memory>
 
 #include "core/http_transport.h"
@@ -145,6 +147,7 @@ TEST(TavolinUtilsText, RandomWordsDrawFromTheGlobalGenerator) {
 }
 
 TEST(TavolinUtilsGeometry, ProjectionsAnglesAndBallistics) {
+    engine::Engine engine;  // the ballistics read the physics gravity
     EXPECT_EQ(TavolinUtils::GetProjectionPointRay({2, 5}, {0, 0}, {1, 0}), engine::Vector2(2, 0));
     EXPECT_EQ(TavolinUtils::GetProjectionPointSegment({2, 5}, {0, 0}, {1, 0}), engine::Vector2(1, 0));
     EXPECT_EQ(TavolinUtils::GetProjectionPointSegment({-2, 5}, {0, 0}, {1, 0}), engine::Vector2(0, 0));
