@@ -2,6 +2,8 @@
 // An axis-aligned box in world space: a renderer's extent, what the floor
 // snapshot frames.
 
+#include <cmath>
+
 #include "engine/math.h"
 
 namespace engine {
@@ -32,5 +34,18 @@ struct Bounds {
     Vector3 center{0.0f};
     Vector3 extents{0.0f};
 };
+
+// The axis-aligned box around `local` after `matrix` moves, turns and scales it.
+inline Bounds TransformBounds(const Bounds& local, const Matrix4x4& matrix) {
+    Vector3 center = Vector3(matrix * Vector4(local.center, 1.0f));
+    // Each world axis extent is the sum of the absolute projections of the local extents.
+    Vector3 extents{0.0f};
+    for (int axis = 0; axis < 3; ++axis)
+        for (int i = 0; i < 3; ++i) extents[i] += std::abs(matrix[axis][i]) * local.extents[axis];
+    Bounds out;
+    out.center = center;
+    out.extents = extents;
+    return out;
+}
 
 }  // namespace engine
