@@ -6,7 +6,9 @@
 // and is hit through its camera's rays. A root screen-space canvas's rect is
 // the screen size divided by `scaleFactor` (set by a canvas scaler), updated
 // every frame and by ForceUpdateCanvases. A nested canvas with
-// `overrideSorting` sorts by its own `sortingOrder`.
+// `overrideSorting` sorts by its own `sortingOrder`. A new canvas starts as
+// a screen overlay and takes the screen's rect when enabled: a world-space
+// canvas is placed and sized after its render mode is set.
 
 #include <cstdint>
 
