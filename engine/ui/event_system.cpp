@@ -154,6 +154,11 @@ void EventSystem::Process() {
     // answer IsPointerOverGameObject for the frame they lifted in.
     std::erase_if(pointers, [](const auto& entry) { return entry.second.pointerId < 0; });
 
+    struct Processing {
+        bool& flag;
+        explicit Processing(bool& f) : flag(f) { flag = true; }
+        ~Processing() { flag = false; }
+    } guard(processing);
     std::set<int32_t> seen;
     const std::vector<Touch> touches = Input::touches();
     for (const Touch& touch : touches) {
@@ -303,7 +308,9 @@ void EventSystem::HandleEnterExit(PointerEventData& data, GameObject* newEnter) 
 void EventSystem::CancelAll() {
     for (auto& [id, data] : pointers)
         if (data.pointerId >= 0) ProcessRelease(data, true);
-    pointers.clear();
+    // Switched off by a handler in the middle of a dispatch: the released
+    // entries go at the next one, not under the dispatch's feet.
+    if (!processing) pointers.clear();
 }
 
 }  // namespace engine

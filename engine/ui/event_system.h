@@ -61,7 +61,9 @@ private:
 
     std::map<int32_t, PointerEventData> pointers;
     Ref<GameObject> selected;
+    bool processing = false;
 };
+
 
 // Sending events by hand, as the event system does.
 namespace ui {
