@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/platform_services.h"
+#include "engine/di/project_context.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -89,6 +91,8 @@ int main(int argc, char** argv) {
 
     try {
         engine::Engine engine;
+        app::PlatformServices services = app::InstallPlatformServices(dataDir);
+        engine::di::ProjectContext::Get();
         // The player comes first so that it runs ahead of the input step.
         engine::ReplayPlayer* player = replay ? &engine::ReplayPlayer::Start(std::move(*replay)) : nullptr;
         // Without a desktop back end every run is headless.

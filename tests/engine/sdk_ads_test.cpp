@@ -466,3 +466,12 @@ TEST(SdkSimulatedAdOptions, RefusesOptionsThatCannotWork) {
 
 }  // namespace
 }  // namespace engine
+
+TEST(AdSettingsAssetTest, TheShippedSettingsLoadAndAreUsable) {
+    engine::Engine engine;
+    engine::Resources::SetAssetRoot({});
+    engine::Ref<engine::AdSettingsAsset> settings = engine::Resources::Load<engine::AdSettingsAsset>("Ads/AdSettings");
+    ASSERT_TRUE(settings);
+    EXPECT_NO_THROW(engine::ValidateAdSettings(*settings));
+    EXPECT_FALSE(settings->appKey.empty());
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The app's stand-ins for the platform's vendor services: a simulated ad
+// network, analytics lines and a notification schedule in the data directory.
+// They are made once the engine runs and bound into the project-wide container,
+// where the game's services resolve them.
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/sdk/ads.h"
+#include "engine/sdk/notifications.h"
+
+namespace app {
+
+struct PlatformServices {
+    std::shared_ptr<engine::IAdMediation> ads;
+    std::shared_ptr<engine::INotifications> notifications;
+};
+
+// Call on the main thread after the engine exists and before the first scene loads.
+PlatformServices InstallPlatformServices(const std::filesystem::path& dataDirectory);
+
+}  // namespace app
