@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_directory.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,18 +26,8 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 
-class TempDirectory {
-public:
-    TempDirectory() {
-        std::string pattern = (fs::temp_directory_path() / "frostworks-analytics-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~TempDirectory() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
+struct TempDirectory : testing_support::TempDirectory {
+    TempDirectory() : testing_support::TempDirectory("analytics") {}
 };
 
 std::vector<nlohmann::ordered_json> ReadLines(const fs::path& file) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_directory.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,18 +29,8 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 
-class TempDirectory {
-public:
-    TempDirectory() {
-        std::string pattern = (fs::temp_directory_path() / "frostworks-notifications-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~TempDirectory() {
-        std::error_code ignored;
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
+struct TempDirectory : testing_support::TempDirectory {
+    TempDirectory() : testing_support::TempDirectory("notifications") {}
 };
 
 std::string ReadText(const fs::path& file) {

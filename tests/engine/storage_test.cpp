@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "support/temp_directory.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,21 +22,8 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 
-// A fresh directory per test, removed afterwards.
-class TempDirectory {
-public:
-    TempDirectory() {
-        std::string pattern = (fs::temp_directory_path() / "frostworks-storage-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path = pattern;
-    }
-    ~TempDirectory() {
-        std::error_code ignored;
-        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(path, ignored);
-    }
-    fs::path path;
+struct TempDirectory : testing_support::TempDirectory {
+    TempDirectory() : testing_support::TempDirectory("storage") {}
 };
 
 bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
