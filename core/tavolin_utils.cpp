@@ -551,8 +551,6 @@ namespace {
 // so far away that it means nothing on screen.
 constexpr float kParallelEpsilon = 1e-6f;
 
-constexpr float kPi = 3.14159265358979323846f;
-
 float TriangleArea(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c) {
     return 0.5f * engine::Magnitude(engine::Cross(b - a, c - a));
 }
@@ -614,13 +612,13 @@ float PrimitiveArea(engine::MeshKind kind, engine::Vector3 scale, engine::Quater
         case MeshKind::Sphere: {
             if (!NearlyEqual(s.x, s.y) || !NearlyEqual(s.x, s.z)) refuse("sphere");
             float r = 0.5f * s.x;
-            return 4.0f * kPi * r * r;
+            return 4.0f * engine::kPi * r * r;
         }
         case MeshKind::Cylinder: {
             if (!NearlyEqual(s.x, s.z)) refuse("cylinder");
             float r = 0.5f * s.x;
             float height = 2.0f * s.y;
-            return 2.0f * kPi * r * height + 2.0f * kPi * r * r;
+            return 2.0f * engine::kPi * r * height + 2.0f * engine::kPi * r * r;
         }
         case MeshKind::Capsule: {
             if (!NearlyEqual(s.x, s.y) || !NearlyEqual(s.x, s.z)) refuse("capsule");
@@ -628,7 +626,7 @@ float PrimitiveArea(engine::MeshKind kind, engine::Vector3 scale, engine::Quater
             // tube of length 1, all scaled alike.
             float r = 0.5f * s.x;
             float tube = 2.0f * s.y - 2.0f * r;
-            return 4.0f * kPi * r * r + 2.0f * kPi * r * tube;
+            return 4.0f * engine::kPi * r * r + 2.0f * engine::kPi * r * tube;
         }
         case MeshKind::Model:
             break;
