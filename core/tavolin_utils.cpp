@@ -3,6 +3,8 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cwctype>
@@ -13,6 +15,8 @@
 
 #include "core/http_transport.h"
 #include "engine/assets/resources.h"
+#include "engine/device/device.h"
+#include "engine/render/camera.h"
 #include "engine/input/input.h"
 #include "engine/random.h"
 
@@ -533,6 +537,166 @@ std::vector<engine::Color32> TavolinUtils::rotateTextureGrid(std::span<const eng
         }
     }
     return rotated;
+}
+
+}  // namespace game
+
+// --- World, bodies and meshes ------------------------------------------------
+
+namespace game {
+
+namespace {
+
+// Below this the ray is taken as running along the plane: the hit would be
+// so far away that it means nothing on screen.
+constexpr float kParallelEpsilon = 1e-6f;
+
+float TriangleArea(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c) {
+    return 0.5f * engine::Magnitude(engine::Cross(b - a, c - a));
+}
+
+// The unit quad facing -z, as two triangles, in the unit shape's space.
+constexpr engine::Vector3 kQuadCorners[4] = {{-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}};
+
+// The triangles of a flat primitive, each as three corners in its space.
+std::vector<std::array<engine::Vector3, 3>> FlatTriangles(engine::MeshKind kind) {
+    std::vector<std::array<engine::Vector3, 3>> triangles;
+    auto addQuad = [&](engine::Vector3 a, engine::Vector3 b, engine::Vector3 c, engine::Vector3 d) {
+        triangles.push_back({a, b, c});
+        triangles.push_back({a, c, d});
+    };
+    switch (kind) {
+        case engine::MeshKind::Quad:
+            addQuad(kQuadCorners[0], kQuadCorners[1], kQuadCorners[2], kQuadCorners[3]);
+            break;
+        case engine::MeshKind::Plane:
+            addQuad({-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5});
+            break;
+        case engine::MeshKind::Box: {
+            const float h = 0.5f;
+            // Two faces per axis, each a quad.
+            addQuad({-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h});
+            addQuad({-h, -h, h}, {h, -h, h}, {h, h, h}, {-h, h, h});
+            addQuad({-h, -h, -h}, {-h, -h, h}, {-h, h, h}, {-h, h, -h});
+            addQuad({h, -h, -h}, {h, h, -h}, {h, h, h}, {h, -h, h});
+            addQuad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});
+            addQuad({-h, h, -h}, {-h, h, h}, {h, h, h}, {h, h, -h});
+            break;
+        }
+        default:
+            break;
+    }
+    return triangles;
+}
+
+bool NearlyEqual(float a, float b) { return std::fabs(a - b) <= 1e-5f * std::max(std::fabs(a), std::fabs(b)); }
+
+// One primitive placed by a scale and a rotation (a translation moves no area).
+float PrimitiveArea(engine::MeshKind kind, engine::Vector3 scale, engine::Quaternion rotation) {
+    using engine::MeshKind;
+    engine::Vector3 s(std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z));
+    auto refuse = [&](const char* shape) {
+        throw std::invalid_argument(std::string("CalculateSurfaceArea: a ") + shape +
+                                    " stretched by a non-uniform scale has no exact area.");
+    };
+    switch (kind) {
+        case MeshKind::Box:
+        case MeshKind::Quad:
+        case MeshKind::Plane: {
+            float area = 0.0f;
+            for (const auto& tri : FlatTriangles(kind))
+                area += TriangleArea(rotation * (tri[0] * scale), rotation * (tri[1] * scale),
+                                     rotation * (tri[2] * scale));
+            return area;
+        }
+        case MeshKind::Sphere: {
+            if (!NearlyEqual(s.x, s.y) || !NearlyEqual(s.x, s.z)) refuse("sphere");
+            float r = 0.5f * s.x;
+            return 4.0f * engine::kPi * r * r;
+        }
+        case MeshKind::Cylinder: {
+            if (!NearlyEqual(s.x, s.z)) refuse("cylinder");
+            float r = 0.5f * s.x;
+            float height = 2.0f * s.y;
+            return 2.0f * engine::kPi * r * height + 2.0f * engine::kPi * r * r;
+        }
+        case MeshKind::Capsule: {
+            if (!NearlyEqual(s.x, s.y) || !NearlyEqual(s.x, s.z)) refuse("capsule");
+            // Height 2 end to end: two half spheres of radius 0.5 around a
+            // tube of length 1, all scaled alike.
+            float r = 0.5f * s.x;
+            float tube = 2.0f * s.y - 2.0f * r;
+            return 4.0f * engine::kPi * r * r + 2.0f * engine::kPi * r * tube;
+        }
+        case MeshKind::Model:
+            break;
+    }
+    throw std::invalid_argument("CalculateSurfaceArea: a model part must be a primitive.");
+}
+
+}  // namespace
+
+std::optional<engine::Vector3> TavolinUtils::GetWorldPos(engine::Vector3 screenPoint) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return std::nullopt;
+    engine::Ray ray = camera->ScreenPointToRay(screenPoint);
+    if (std::fabs(ray.direction.z) < kParallelEpsilon) return std::nullopt;
+    float distance = -ray.origin.z / ray.direction.z;
+    if (distance < 0.0f) return std::nullopt;
+    engine::Vector3 point = ray.GetPoint(distance);
+    point.z = 0.0f;  // exactly on the plane, whatever the rounding
+    return point;
+}
+
+void TavolinUtils::ResetToPos(engine::Rigidbody& rigidbody, engine::Vector3 position) {
+    Reset(rigidbody);
+    rigidbody.transform().SetPosition(position);
+}
+
+void TavolinUtils::Reset(engine::Rigidbody& rigidbody) {
+    rigidbody.velocity = engine::Vector3Zero();
+    rigidbody.angularVelocity = engine::Vector3Zero();
+    rigidbody.transform().SetRotation(engine::QuaternionIdentity());
+}
+
+float TavolinUtils::CalculateSurfaceArea(const engine::Mesh& mesh) {
+    if (mesh.kind() != engine::MeshKind::Model)
+        return PrimitiveArea(mesh.kind(), engine::Vector3One(), engine::QuaternionIdentity());
+    float area = 0.0f;
+    for (const engine::MeshPart& part : mesh.parts()) area += PrimitiveArea(part.primitive, part.scale, part.rotation);
+    return area;
+}
+
+std::string TavolinUtils::GetAndroidAdMobID() {
+    std::string hex = Md5Sum(engine::Device::secureDeviceIdentifier());
+    std::transform(hex.begin(), hex.end(), hex.begin(), [](char c) { return char(std::toupper((unsigned char)c)); });
+    return hex;
+}
+
+engine::Ref<engine::Texture2D> TavolinUtils::rotateTexture(const engine::Texture2D& texture, bool reverse) {
+    std::vector<engine::Color32> pixels = texture.GetPixels32();
+    std::vector<engine::Color32> rotated = rotateTextureGrid(pixels, texture.width(), texture.height(), reverse);
+    engine::Ref<engine::Texture2D> result =
+        engine::Texture2D::Create(texture.height(), texture.width(), engine::TextureFormat::ARGB32);
+    result->SetPixels32(rotated);
+    result->Apply();
+    return result;
+}
+
+engine::Ref<engine::Texture2D> TavolinUtils::ToTexture2D(engine::RenderTexture& texture) {
+    engine::Ref<engine::RenderTexture> previous = engine::RenderTexture::active();
+    engine::Ref<engine::Texture2D> result =
+        engine::Texture2D::Create(texture.width(), texture.height(), engine::TextureFormat::RGB24);
+    engine::RenderTexture::SetActive(engine::Ref<engine::RenderTexture>(texture));
+    try {
+        result->ReadPixels(engine::Rect{0.0f, 0.0f, float(texture.width()), float(texture.height())}, 0, 0);
+    } catch (...) {
+        engine::RenderTexture::SetActive(previous);
+        throw;
+    }
+    engine::RenderTexture::SetActive(previous);
+    result->Apply();
+    return result;
 }
 
 }  // namespace game

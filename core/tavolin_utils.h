@@ -18,6 +18,9 @@
 #include "engine/color.h"
 #include "engine/core/game_object.h"
 #include "engine/math.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 #include "engine/time/date_time.h"
 #include "engine/time/time_span.h"
 #include "engine/tween/tween.h"
@@ -147,11 +150,38 @@ public:
     static constexpr std::string_view kConnectivityUri = "https://frostworks.invalid/online.txt";
     static constexpr std::string_view kConnectivityMarker = "frostworks-online";
 
+    // --- World, bodies and meshes -----------------------------------------------
+    // Where the main camera's ray through the screen point (pixels from the
+    // lower-left) meets the plane z = 0. nullopt when there is no main
+    // camera, when the ray runs parallel to the plane, or when the plane
+    // lies behind the camera: none of those has a point to give.
+    static std::optional<engine::Vector3> GetWorldPos(engine::Vector3 screenPoint);
+    // Still, upright and at `position`, at once (not at the next fixed step).
+    static void ResetToPos(engine::Rigidbody& rigidbody, engine::Vector3 position);
+    // Still and upright, where it is.
+    static void Reset(engine::Rigidbody& rigidbody);
+    // The area of the mesh's surface. Flat shapes (box, quad, plane) are
+    // summed from their triangles as any scale places them; curved ones
+    // (sphere, cylinder, capsule) have no triangles headless, so their exact
+    // area is computed instead, which needs a uniform scale (for a
+    // cylinder: the same scale on x and z). A curved part stretched
+    // otherwise has no closed form and throws std::invalid_argument.
+    static float CalculateSurfaceArea(const engine::Mesh& mesh);
+
+    // --- Device -------------------------------------------------------------------
+    // The upper-case MD5 of the device's secure identifier (32 hex digits).
+    static std::string GetAndroidAdMobID();
+
     // --- Pixels ---------------------------------------------------------------
     // A quarter turn of a row-major wid x hi grid (the result is hi wide and
     // wid high); the pixel count must be wid x hi.
     static std::vector<engine::Color32> rotateTextureGrid(std::span<const engine::Color32> pixels, int32_t wid,
                                                           int32_t hi, bool reverse);
+    // A new ARGB32 texture, `texture` turned a quarter (width and height swapped).
+    static engine::Ref<engine::Texture2D> rotateTexture(const engine::Texture2D& texture, bool reverse);
+    // A new RGB24 texture of the same size holding the render texture's
+    // pixels; the render texture that was active before is active again after.
+    static engine::Ref<engine::Texture2D> ToTexture2D(engine::RenderTexture& texture);
 
     // --- Byte arrays ------------------------------------------------------------
     // The closed binary format of BinarySerializer.

@@ -8,6 +8,22 @@ namespace game {
 using engine::Transform;
 using engine::Vector3;
 
+void TransformExtensions::SetXAnchoredPosition(engine::RectTransform& trans, float value) {
+    engine::Vector2 p = trans.anchoredPosition();
+    p.x = value;
+    trans.SetAnchoredPosition(p);
+}
+void TransformExtensions::SetYAnchoredPosition(engine::RectTransform& trans, float value) {
+    engine::Vector2 p = trans.anchoredPosition();
+    p.y = value;
+    trans.SetAnchoredPosition(p);
+}
+void TransformExtensions::SetZAnchoredPosition(engine::RectTransform& trans, float value) {
+    Vector3 p = trans.anchoredPosition3D();
+    p.z = value;
+    trans.SetAnchoredPosition3D(p);
+}
+
 void TransformExtensions::ResetTransform(Transform& trans) {
     trans.SetPosition(engine::Vector3Zero());
     trans.SetLocalRotation(engine::QuaternionIdentity());
@@ -125,6 +141,21 @@ void TransformExtensions::LerpPositionAndRotation(Transform& transform, const Tr
     Vector3 position = p0 + t * (target.position() - p0);
     engine::Quaternion rotation = engine::Slerp(source.rotation(), target.rotation(), delta);
     transform.SetPositionAndRotation(position, rotation);
+}
+
+void TransformExtensions::LerpPositionAndRotation(engine::Rigidbody& rigidbody, const Transform& target,
+                                                  float delta) {
+    float t = std::clamp(delta, 0.0f, 1.0f);
+    Vector3 p0 = rigidbody.position();
+    rigidbody.MovePosition(p0 + t * (target.position() - p0));
+    rigidbody.MoveRotation(engine::Slerp(rigidbody.rotation(), target.rotation(), delta));
+}
+
+void TransformExtensions::LerpCamera(engine::Camera& camera, const engine::Camera& source,
+                                     const engine::Camera& target, float delta) {
+    float t = std::clamp(delta, 0.0f, 1.0f);
+    camera.fieldOfView = source.fieldOfView + t * (target.fieldOfView - source.fieldOfView);
+    LerpPositionAndRotation(camera.transform(), source.transform(), target.transform(), delta);
 }
 
 void TransformExtensions::LerpPosition(Transform& transform, const Transform& target, float delta) {

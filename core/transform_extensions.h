@@ -11,6 +11,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/math.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 
 namespace game {
 
@@ -37,6 +40,12 @@ public:
     static void AddYLocalPosition(engine::Transform& trans, float value);
     static void AddZLocalPosition(engine::Transform& trans, float value);
 
+    static void SetXAnchoredPosition(engine::RectTransform& trans, float value);
+    static void SetYAnchoredPosition(engine::RectTransform& trans, float value);
+    // An anchored position has only x and y; z is the depth of the 3-D
+    // anchored position, which is what a caller of this means.
+    static void SetZAnchoredPosition(engine::RectTransform& trans, float value);
+
     static void SetXLocalScale(engine::Transform& trans, float value);
     static void SetYLocalScale(engine::Transform& trans, float value);
     static void SetZLocalScale(engine::Transform& trans, float value);
@@ -62,6 +71,13 @@ public:
     // Puts `transform` at the pose between `source` and `target`.
     static void LerpPositionAndRotation(engine::Transform& transform, const engine::Transform& source,
                                         const engine::Transform& target, float delta);
+    // The same for a physics body, starting from the body's pose and written
+    // as MovePosition, then MoveRotation (both land at the next fixed step).
+    static void LerpPositionAndRotation(engine::Rigidbody& rigidbody, const engine::Transform& target, float delta);
+    // The camera switch: first the field of view between the two cameras'
+    // (delta clamped to [0, 1]), then the camera's pose between theirs.
+    static void LerpCamera(engine::Camera& camera, const engine::Camera& source, const engine::Camera& target,
+                           float delta);
     static void LerpPosition(engine::Transform& transform, const engine::Transform& target, float delta);
     static void LerpPosition(engine::Transform& transform, engine::Vector3 point, float delta);
     static void SetPositionAndRotation(engine::Transform& transform, const engine::Transform& target);

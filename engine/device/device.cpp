@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <fstream>
+#include <random>
 #include <stdexcept>
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/storage/player_prefs.h"
 
 namespace engine {
 
@@ -82,6 +85,47 @@ void Device::SetSleepTimeout(int32_t value) {
 int32_t Device::sleepTimeout() { return State().sleepTimeout; }
 
 const std::string& Device::identifier() { return Application::identifier(); }
+
+namespace {
+
+// The system's machine id, trimmed; empty when it is missing or unreadable.
+std::string ReadMachineId() {
+    std::ifstream file("/etc/machine-id");
+    if (!file) return {};
+    std::string id;
+    // A machine id is 32 hex digits; anything much longer is not one.
+    char buffer[128] = {};
+    file.read(buffer, sizeof buffer);
+    id.assign(buffer, static_cast<size_t>(file.gcount()));
+    auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!id.empty() && isSpace(id.back())) id.pop_back();
+    size_t first = 0;
+    while (first < id.size() && isSpace(id[first])) ++first;
+    return id.substr(first);
+}
+
+std::string RandomHexId() {
+    // Not the engine's generator: that one is seeded by tests and the
+    // --seed flag, and two machines must not share an id because of it.
+    std::random_device source;
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string id;
+    for (int i = 0; i < 32; ++i) id.push_back(kDigits[source() & 15u]);
+    return id;
+}
+
+}  // namespace
+
+std::string Device::secureDeviceIdentifier() {
+    std::string machine = ReadMachineId();
+    if (!machine.empty()) return machine;
+    std::string kept = PlayerPrefs::GetString(kSecureDeviceIdentifierKey);
+    if (!kept.empty()) return kept;
+    std::string made = RandomHexId();
+    PlayerPrefs::SetString(kSecureDeviceIdentifierKey, made);
+    PlayerPrefs::Save();
+    return made;
+}
 
 bool Device::IsOpenableURL(std::string_view url) { return RefusalReason(url).empty(); }
 

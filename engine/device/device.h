@@ -37,6 +37,14 @@ public:
 
     static const std::string& identifier();
 
+    // An identifier of this device that stays the same across calls and
+    // launches: the machine id of the system (/etc/machine-id, trimmed), or,
+    // where there is none, 32 random hex digits made once and kept in
+    // PlayerPrefs under kSecureDeviceIdentifierKey. It identifies the player's
+    // machine, so it is never written to the log.
+    static std::string secureDeviceIdentifier();
+    static constexpr std::string_view kSecureDeviceIdentifierKey = "engine.secureDeviceIdentifier";
+
     // Hands a web, store or mail address to the opener and answers whether it
     // did. Only http, https, market and mailto addresses made of URL
     // characters are opened; anything else is refused with a warning. The

@@ -8,7 +8,11 @@
 
 #include "core/http_transport.h"
 #include "core/super_json.h"
+#include "engine/device/device.h"
 #include "engine/input/input.h"
+#include "engine/input/screen.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/random.h"
 #include "engine/tween/tweens.h"
 #include "support/engine_fixture.h"
@@ -259,6 +263,127 @@ TEST_F(TavolinUtilsEngineTest, StopTweenerKillsWithoutCompleting) {
     EXPECT_FALSE(tween.IsActive());
     EXPECT_FALSE(completed);
     EXPECT_EQ(value, 0.0f);
+}
+
+TEST_F(TavolinUtilsEngineTest, WorldPointsOnThePlaneZeroThroughTheMainCamera) {
+    using engine::Vector3;
+    engine::Screen::SetResolution(540, 960);
+    EXPECT_FALSE(TavolinUtils::GetWorldPos({270, 480, 0})) << "no main camera";
+
+    engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.transform().SetPosition({0, 0, -10});
+    cameraObject.AddComponent<engine::Camera>();  // 60 degrees high, looking along +z
+
+    struct Case { Vector3 screen; Vector3 world; };
+    const float top = 10.0f * std::tan(engine::kDeg2Rad * 30.0f);
+    const Case cases[] = {
+        {{270, 480, 0}, {0, 0, 0}},
+        {{270, 960, 0}, {0, top, 0}},
+        {{0, 480, 5}, {-top * 540.0f / 960.0f, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        std::optional<Vector3> point = TavolinUtils::GetWorldPos(c.screen);
+        ASSERT_TRUE(point);
+        EXPECT_NEAR(point->x, c.world.x, 1e-3f);
+        EXPECT_NEAR(point->y, c.world.y, 1e-3f);
+        EXPECT_EQ(point->z, 0.0f);
+    }
+
+    cameraObject.transform().SetRotation(engine::Euler(0, 90, 0));
+    EXPECT_FALSE(TavolinUtils::GetWorldPos({270, 480, 0})) << "a ray along the plane meets it nowhere";
+    cameraObject.transform().SetPositionAndRotation({0, 0, 10}, engine::QuaternionIdentity());
+    EXPECT_FALSE(TavolinUtils::GetWorldPos({270, 480, 0})) << "the plane is behind the camera";
+}
+
+TEST_F(TavolinUtilsEngineTest, QuarterTurnOfATwoByThreeTexture) {
+    using engine::Color32;
+    auto source = engine::Texture2D::Create(2, 3);
+    std::vector<Color32> p;
+    for (uint8_t i = 0; i < 6; ++i) p.push_back(Color32(i, uint8_t(10 * i), 0, 255));
+    source->SetPixels32(p);
+
+    struct Case { bool reverse; std::vector<Color32> expected; };
+    const Case cases[] = {{false, {p[4], p[2], p[0], p[5], p[3], p[1]}}, {true, {p[1], p[3], p[5], p[0], p[2], p[4]}}};
+    for (const auto& c : cases) {
+        engine::Ref<engine::Texture2D> turned = TavolinUtils::rotateTexture(*source, c.reverse);
+        EXPECT_EQ(turned->width(), 3);
+        EXPECT_EQ(turned->height(), 2);
+        EXPECT_EQ(turned->format(), engine::TextureFormat::ARGB32);
+        std::vector<Color32> got = turned->GetPixels32();
+        for (size_t i = 0; i < got.size(); ++i) EXPECT_EQ(got[i].r, c.expected[i].r) << c.reverse << " at " << i;
+    }
+}
+
+TEST_F(TavolinUtilsEngineTest, RenderTextureCopyKeepsTheActiveOne) {
+    auto picture = engine::RenderTexture::Create(3, 2, 0);
+    picture->Fill(engine::Color32(10, 20, 30, 40));
+    picture->colorBuffer()[4] = engine::Color32(200, 100, 50, 0);
+    auto other = engine::RenderTexture::Create(1, 1, 0);
+
+    for (engine::Ref<engine::RenderTexture> before : {other, engine::Ref<engine::RenderTexture>()}) {
+        engine::RenderTexture::SetActive(before);
+        engine::Ref<engine::Texture2D> copy = TavolinUtils::ToTexture2D(*picture);
+        EXPECT_EQ(engine::RenderTexture::active().TryGet(), before.TryGet());
+        EXPECT_EQ(copy->format(), engine::TextureFormat::RGB24);
+        ASSERT_EQ(copy->width(), 3);
+        ASSERT_EQ(copy->height(), 2);
+        std::vector<engine::Color32> pixels = copy->GetPixels32();
+        EXPECT_EQ(pixels[0].g, 20);
+        EXPECT_EQ(pixels[4].r, 200);
+        EXPECT_EQ(pixels[4].a, 255) << "RGB24 has no alpha";
+    }
+    engine::RenderTexture::SetActive({});
+}
+
+TEST_F(TavolinUtilsEngineTest, ResetStopsAndStraightensABody) {
+    auto& body = engine::GameObject::Create("crate").AddComponent<engine::Rigidbody>();
+    body.velocity = {1, 2, 3};
+    body.angularVelocity = {0, 4, 0};
+    body.transform().SetPositionAndRotation({5, 5, 5}, engine::Euler(10, 20, 30));
+    TavolinUtils::Reset(body);
+    EXPECT_EQ(body.velocity, engine::Vector3(0, 0, 0));
+    EXPECT_EQ(body.angularVelocity, engine::Vector3(0, 0, 0));
+    EXPECT_EQ(body.transform().position(), engine::Vector3(5, 5, 5));
+    EXPECT_NEAR(engine::Angle(body.transform().rotation(), engine::QuaternionIdentity()), 0.0f, 1e-3f);
+    body.velocity = {1, 0, 0};
+    TavolinUtils::ResetToPos(body, {0, 1, 0});
+    EXPECT_EQ(body.velocity, engine::Vector3(0, 0, 0));
+    EXPECT_EQ(body.transform().position(), engine::Vector3(0, 1, 0));
+}
+
+TEST_F(TavolinUtilsEngineTest, SurfaceAreasOfPrimitivesAndModels) {
+    using engine::MeshKind;
+    const float pi = 3.14159265f;
+    struct Case { MeshKind kind; float area; };
+    const Case cases[] = {{MeshKind::Box, 6.0f},           {MeshKind::Quad, 1.0f},    {MeshKind::Plane, 100.0f},
+                          {MeshKind::Sphere, pi},          {MeshKind::Cylinder, 2.5f * pi},
+                          {MeshKind::Capsule, 2.0f * pi}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(TavolinUtils::CalculateSurfaceArea(*engine::Mesh::Primitive(c.kind)), c.area, 1e-4f)
+            << int(c.kind);
+
+    engine::Mesh model("crate", {{MeshKind::Box, {3, 0, 0}, engine::Euler(0, 35, 10), {2, 3, 4}},
+                                 {MeshKind::Sphere, {0, 0, 0}, engine::QuaternionIdentity(), {2, 2, 2}},
+                                 {MeshKind::Quad, {0, 0, 0}, engine::QuaternionIdentity(), {-2, 3, 1}}});
+    EXPECT_NEAR(TavolinUtils::CalculateSurfaceArea(model), 52.0f + 4.0f * pi + 6.0f, 1e-3f);
+
+    engine::Mesh egg("egg", {{MeshKind::Sphere, {0, 0, 0}, engine::QuaternionIdentity(), {1, 2, 1}}});
+    EXPECT_THROW(TavolinUtils::CalculateSurfaceArea(egg), std::invalid_argument);
+}
+
+TEST_F(TavolinUtilsEngineTest, AdIdIsTheUpperCaseHashOfAStableDeviceId) {
+    std::string id = engine::Device::secureDeviceIdentifier();
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(engine::Device::secureDeviceIdentifier(), id);
+    std::string adId = TavolinUtils::GetAndroidAdMobID();
+    EXPECT_EQ(adId, TavolinUtils::GetAndroidAdMobID());
+    ASSERT_EQ(adId.size(), 32u);
+    EXPECT_EQ(adId.find_first_not_of("0123456789ABCDEF"), std::string::npos) << adId;
+    std::string lower = TavolinUtils::Md5Sum(id);
+    for (char& c : lower) c = char(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(adId, lower);
+    EXPECT_FALSE(log.Contains(id)) << "the device id is never logged";
 }
 
 }  // namespace

@@ -89,4 +89,50 @@ TEST_F(TransformExtensionsTest, LerpsClampTheirFactor) {
     EXPECT_FLOAT_EQ(TransformExtensions::DistanceTo(source, {10, 3, 4}), 5.0f);
 }
 
+TEST_F(TransformExtensionsTest, LerpCameraSetsTheFieldOfViewThenThePoseHalfway) {
+    auto makeCamera = [](const char* name, Vector3 position, float yaw, float fov) -> engine::Camera& {
+        auto& camera = GameObject::Create(name).AddComponent<engine::Camera>();
+        camera.transform().SetPositionAndRotation(position, engine::Euler(0, yaw, 0));
+        camera.fieldOfView = fov;
+        return camera;
+    };
+    engine::Camera& source = makeCamera("start", {0, 10, -10}, 0, 40);
+    engine::Camera& target = makeCamera("game", {8, 2, 0}, 90, 60);
+    engine::Camera& real = makeCamera("real", {100, 100, 100}, 180, 90);
+
+    TransformExtensions::LerpCamera(real, source, target, 0.5f);
+    EXPECT_FLOAT_EQ(real.fieldOfView, 50.0f);
+    EXPECT_EQ(real.transform().position(), Vector3(4, 6, -5)) << "between the two cameras, not from its own pose";
+    EXPECT_NEAR(engine::Angle(real.transform().rotation(), engine::Euler(0, 45, 0)), 0.0f, 1e-2f);
+
+    TransformExtensions::LerpCamera(real, source, target, 1.5f);
+    EXPECT_FLOAT_EQ(real.fieldOfView, 60.0f);
+    EXPECT_EQ(real.transform().position(), Vector3(8, 2, 0));
+}
+
+TEST_F(TransformExtensionsTest, BodyLerpMovesThroughThePhysicsStep) {
+    GameObject& mover = GameObject::Create("van");
+    auto& body = mover.AddComponent<engine::Rigidbody>();
+    body.isKinematic = true;
+    engine::Transform& target = GameObject::Create("dock").transform();
+    target.SetPositionAndRotation({10, 0, 4}, engine::Euler(0, 90, 0));
+
+    TransformExtensions::LerpPositionAndRotation(body, target, 0.25f);
+    EXPECT_EQ(mover.transform().position(), Vector3(0, 0, 0)) << "a body moves at the fixed step, not at the call";
+    Advance(0.05f);
+    EXPECT_EQ(mover.transform().position(), Vector3(2.5f, 0, 1));
+    EXPECT_NEAR(engine::Angle(mover.transform().rotation(), engine::Euler(0, 22.5f, 0)), 0.0f, 1e-2f);
+}
+
+TEST_F(TransformExtensionsTest, AnchoredSettersChangeOneAxis) {
+    engine::RectTransform& rect = engine::ui::RectOf(engine::ui::CreateUIObject("panel"));
+    rect.SetAnchoredPosition3D({1, 2, 3});
+    TransformExtensions::SetXAnchoredPosition(rect, 7);
+    TransformExtensions::SetYAnchoredPosition(rect, -4);
+    TransformExtensions::SetZAnchoredPosition(rect, 9);
+    EXPECT_EQ(rect.anchoredPosition3D(), Vector3(7, -4, 9));
+    TransformExtensions::SetYAnchoredPosition(rect, 0.5f);
+    EXPECT_EQ(rect.anchoredPosition(), engine::Vector2(7, 0.5f));
+}
+
 }  // namespace
