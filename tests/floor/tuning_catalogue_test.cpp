@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -25,6 +24,17 @@
 
 namespace game {
 namespace {
+
+// 8-4-4-4-12 lower-case hexadecimal digits.
+bool IsGuid(const std::string& text) {
+    if (text.size() != 36) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool hyphen = i == 8 || i == 13 || i == 18 || i == 23;
+        const char c = text[i];
+        if (hyphen ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    }
+    return true;
+}
 
 class Tuning : public testing_support::EngineTest {
 protected:
@@ -111,11 +121,10 @@ TEST_F(Tuning, RandomNamesDoNotRepeatWithinAPass) {
 TEST_F(Tuning, TheShippedCatalogueLinksItsChainsByGuid) {
     auto list = UpgradeList::Instance();
     ASSERT_FALSE(list->upgrades.empty());
-    const std::regex guid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
     int inventory[3] = {0, 0, 0};
     bool assistantTab = false;
     for (const auto& upgrade : list->upgrades) {
-        EXPECT_TRUE(std::regex_match(upgrade->id, guid)) << upgrade->id;
+        EXPECT_TRUE(IsGuid(upgrade->id)) << upgrade->id;
         EXPECT_EQ(list->GetUpgradeWithId(upgrade->id), upgrade.get());
         if (upgrade->nextUpgrade) {
             EXPECT_EQ(upgrade->nextUpgrade->previousUpgrade, upgrade.get());
@@ -230,8 +239,8 @@ TEST_F(Tuning, GenerateIdsRenewsOnlyRepeatedAndEmptyIds) {
     list.GenerateIds();
     EXPECT_EQ(list.upgrades[0]->id, "x");
     EXPECT_EQ(list.upgrades[1]->id, "dup");
-    EXPECT_EQ(list.upgrades[2]->id.size(), 36u);
-    EXPECT_EQ(list.upgrades[3]->id.size(), 36u);
+    EXPECT_TRUE(IsGuid(list.upgrades[2]->id));
+    EXPECT_TRUE(IsGuid(list.upgrades[3]->id));
     EXPECT_NE(list.upgrades[2]->id, list.upgrades[3]->id);
     const std::string kept = list.upgrades[0]->id;
     list.GenerateNewIds();
