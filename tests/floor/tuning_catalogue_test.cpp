@@ -12,6 +12,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/random.h"
+#include "floor/emojis.h"
 #include "floor/game_parameters.h"
 #include "floor/player_manager.h"
 #include "floor/shop_upgrade.h"
@@ -248,4 +249,14 @@ TEST_F(Tuning, GenerateIdsRenewsOnlyRepeatedAndEmptyIds) {
 }
 
 }  // namespace
+TEST_F(Tuning, EmojiBagsGiveEverySpriteOncePerRound) {
+    engine::Random::InitState(7);
+    auto emojis = game::Emojis::Instance();
+    ASSERT_TRUE(emojis);
+    std::set<std::string> seen;
+    for (size_t i = 0; i < emojis->positive.size(); ++i) seen.insert(emojis->GetRandomPositive()->GetName());
+    EXPECT_EQ(seen.size(), emojis->positive.size()) << "no repeats within one round";
+    EXPECT_TRUE(emojis->GetRandomNegative());
+}
+
 }  // namespace game
