@@ -12,6 +12,8 @@
 #include "app/platform_services.h"
 #include "engine/di/project_context.h"
 #include "engine/core/application.h"
+#include "floor/floor_templates.h"
+#include "ui/ui_templates.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/replay.h"
@@ -90,6 +92,8 @@ int main(int argc, char** argv) {
     engine::Random::InitState(seed);
 
     try {
+        game::RegisterFloorTemplates();
+        game::RegisterUiTemplates();
         engine::Engine engine;
         app::PlatformServices services = app::InstallPlatformServices(dataDir);
         engine::di::ProjectContext::Get();
