@@ -1,5 +1,7 @@
 #include "core/tavolin_utils.h"
 
+#include "floor/currencies.h"
+
 #include "engine/physics/physics.h"
 
 #include <algorithm>
@@ -698,5 +700,7 @@ engine::Ref<engine::Texture2D> TavolinUtils::ToTexture2D(engine::RenderTexture& 
     result->Apply();
     return result;
 }
+
+bool TavolinUtils::IsPhysical(CoinType coin) { return Currencies::Instance()->IsCurrencyPhysical(coin); }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/binary_serializer.h"
+#include "core/coin_type.h"
 #include "core/md5.h"
 #include "engine/color.h"
 #include "engine/core/game_object.h"
@@ -134,6 +135,11 @@ public:
     static std::string RemoveAllSpecialCharacters(std::string_view text);
     // `length` letters and digits in random case; a negative length throws.
     static std::string GenerateRandomWord(int32_t length);
+
+    // --- Coins --------------------------------------------------------------
+    // Whether the coin is carried as item objects, as the coin catalogue
+    // says; throws std::out_of_range for a coin the catalogue lacks.
+    static bool IsPhysical(CoinType coin);
 
     // --- Random, input, tweens, network ----------------------------------------
     // True with `percentage` percent chance (one draw in [0, 100]).

@@ -1,0 +1,19 @@
+#include "flow/player_director.h"
+
+#include "engine/core/game_object.h"
+
+namespace game {
+
+void PlayerDirector::Awake() {
+    if (instance && instance.TryGet() != this) return;
+    instance = engine::Ref<PlayerDirector>(this);
+}
+
+void PlayerDirector::SavePlayer(bool immediate) {
+    // The document writer comes with the save cycle; until then a write asked
+    // for is counted and leaves the document marked, so nothing is lost.
+    if (immediate) ++immediateSaves;
+    markForSaving = true;
+}
+
+}  // namespace game

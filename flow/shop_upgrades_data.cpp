@@ -1,0 +1,19 @@
+#include "flow/shop_upgrades_data.h"
+
+#include "flow/player_director.h"
+
+namespace game {
+
+void ShopUpgradesData::PurchaseUpgrade(std::string_view id) {
+    for (ShopUpgradeInfo& info : shopUpgrades)
+        if (info.id == id) info.purchased = true;
+    if (auto director = PlayerDirector::instance) director->SavePlayer(true);
+}
+
+bool ShopUpgradesData::HasPurchased(std::string_view id) const {
+    for (const ShopUpgradeInfo& info : shopUpgrades)
+        if (info.id == id) return info.purchased;
+    return false;
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+// Which shop upgrades the player bought: one record per catalogue entry,
+// kept in the save document.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/json/json.h"
+
+namespace game {
+
+class ShopUpgradesData {
+public:
+    struct ShopUpgradeInfo {
+        std::string id;
+        bool purchased = false;
+    };
+
+    std::vector<ShopUpgradeInfo> shopUpgrades;
+
+    // Marks every entry with that id bought, then saves the document at once.
+    void PurchaseUpgrade(std::string_view id);
+    // `purchased` of the first entry with that id; false when there is none.
+    bool HasPurchased(std::string_view id) const;
+};
+
+FROSTWORKS_RECORD(ShopUpgradesData::ShopUpgradeInfo, id, purchased)
+
+}  // namespace game
