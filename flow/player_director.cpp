@@ -16,4 +16,10 @@ void PlayerDirector::SavePlayer(bool immediate) {
     markForSaving = true;
 }
 
+WareHouseData& PlayerDirector::currentWarehouse() {
+    if (currentLevel < 0) currentLevel = 0;
+    if (wareHouses.size() <= static_cast<size_t>(currentLevel)) wareHouses.resize(static_cast<size_t>(currentLevel) + 1);
+    return wareHouses[static_cast<size_t>(currentLevel)];
+}
+
 }  // namespace game

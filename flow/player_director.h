@@ -3,10 +3,12 @@
 // the economy mark it dirty; its one-second check writes the save document.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "flow/shop_upgrades_data.h"
+#include "flow/ware_house_data.h"
 
 namespace game {
 
@@ -26,6 +28,19 @@ public:
 
     // Writes asked for with SavePlayer(true).
     int32_t immediateSaves = 0;
+
+    // --- Read and written by the floor's zones -------------------------------
+    // The storage's first pick-up of money, the sink's first feed, and the
+    // money and gems sinks' tutorial marks.
+    bool collectedFirstMoney = false;
+    bool producedFirstMoney = false;
+    bool passTutorialSinkMoney = false;
+    bool passTutorialSinkGems = false;
+    // One warehouse record per level; the game plays level 0.
+    std::vector<WareHouseData> wareHouses;
+    int32_t currentLevel = 0;
+    // The entry of the current level, appended empty when the list lacks it.
+    WareHouseData& currentWarehouse();
 };
 
 }  // namespace game
