@@ -1,0 +1,21 @@
+#pragma once
+// The floor's object templates: one carried item per coin type, a small box
+// in the coin's colour with a band whose material alternates light/dark by
+// stack position. The app and the tests register them once at start-up.
+
+#include <string_view>
+
+#include "core/coin_type.h"
+#include "engine/core/transform.h"
+#include "floor/physical_currency.h"
+
+namespace game {
+
+// "Items/IceCream", "Items/Money", "Items/Gems".
+std::string_view CurrencyTemplatePath(CoinType coin);
+void RegisterFloorTemplates();
+// A new, awake item of the coin under `parent`; std::logic_error when the
+// templates were not registered.
+PhysicalCurrency& NewCurrencyItem(CoinType coin, engine::Transform* parent);
+
+}  // namespace game
