@@ -11,6 +11,6 @@ bool Assistant::TakePhysicalCurrency(PhysicalCurrency& physicalCurrency) {
     return true;
 }
 
-PhysicalCurrency& Assistant::DropPhysicalCurrency(CoinType coinType) { return physicalCurrencyManager->Pop(coinType); }
+PhysicalCurrency& Assistant::DropPhysicalCurrency(CoinType coinType) { return *physicalCurrencyManager->Pop(coinType); }
 
 }  // namespace game

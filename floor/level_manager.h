@@ -13,11 +13,13 @@ namespace game {
 class LevelConfig;
 class ResourceArea;
 class StationUpgrader;
+class WareHouse;
 
 class LevelManager : public engine::Behaviour {
 public:
     engine::Ref<LevelConfig> levelConfig;
     std::vector<engine::Ref<ResourceArea>> resourceAreas;
+    engine::Ref<WareHouse> warehouse;
 
     // The upgrader of the first area whose output storage holds `coin`;
     // nullptr when no area produces it.

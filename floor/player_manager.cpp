@@ -53,7 +53,7 @@ bool PlayerManager::TakePhysicalCurrency(PhysicalCurrency& physicalCurrency, boo
 }
 
 PhysicalCurrency& PlayerManager::DropPhysicalCurrency(CoinType coinType, bool withSound) {
-    PhysicalCurrency& item = physicalCurrencyManager->Pop(coinType);
+    PhysicalCurrency& item = *physicalCurrencyManager->Pop(coinType);
     if (withSound) PlaySound(&SoundBank::releaseResource);
     HapticsHelper::SoftImpact();
     return item;

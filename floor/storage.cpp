@@ -69,7 +69,7 @@ void Storage::DoUpdate() {
 
 bool Storage::GrabByPlayer(PlayerManager& player) {
     bool taken = false;
-    PhysicalCurrency* item = physicalCurrencyManager->Peek();
+    engine::Ref<PhysicalCurrency> item = physicalCurrencyManager->Peek();
     if (item && player.TakePhysicalCurrency(*item, false)) {
         if (auto director = GameDirector::instance)
             director->EmitCurrencyParticles(item->coinType, item->transform().position());
@@ -97,7 +97,7 @@ void Storage::InteractRepeated(PlayerManager& player) { GrabByPlayer(player); }
 void Storage::InteractRepeated(Npc& npc) {
     auto* assistant = dynamic_cast<Assistant*>(&npc);
     if (!assistant) return;
-    PhysicalCurrency* item = physicalCurrencyManager->Peek();
+    engine::Ref<PhysicalCurrency> item = physicalCurrencyManager->Peek();
     if (item && assistant->TakePhysicalCurrency(*item)) physicalCurrencyManager->Pop();
     HideWhenEmptied(false);
 }
