@@ -67,7 +67,7 @@ engine::Task<> Activable::ActivateAsync(bool instant, uint64_t call) {
             .SetDelay(GameInfoManager::Parameters().activateDelay)
             .SetId(ShowTweenId());
     }
-    MarkForSaving();
+    MarkSaveDirty();
 }
 
 void Activable::Deactivate(bool instant) {
@@ -94,10 +94,10 @@ void Activable::Deactivate(bool instant) {
                 EventsManager::CastDeactivateActivable(*self);
             });
     }
-    MarkForSaving();
+    MarkSaveDirty();
 }
 
-void Activable::MarkForSaving() const {
+void Activable::MarkSaveDirty() const {
     if (!needSaving) return;
     if (auto director = PlayerDirector::instance) director->MarkForSaving();
 }

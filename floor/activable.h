@@ -44,7 +44,7 @@ protected:
 private:
     engine::Task<> ActivateAsync(bool instant, uint64_t call);
     void KillPendingTweens();
-    void MarkForSaving() const;
+    void MarkSaveDirty() const;
 
     // Bumped by every Activate and Deactivate that changes `active`, so a
     // show still waiting out its delay knows that a later call overtook it.

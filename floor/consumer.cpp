@@ -107,7 +107,7 @@ void Consumer::CompleteConsumer() {
 }
 
 void Consumer::ShowRemaining() {
-    if (resourcePanel) resourcePanel->Show(remaining, nullptr, true);
+    if (resourcePanel) resourcePanel->Show(&remaining, nullptr, true);
 }
 
 }  // namespace game

@@ -47,6 +47,7 @@ public:
     void Interact(PlayerManager& player) override;
     void InteractRepeated(PlayerManager& player) override;
     using Interactable::Interact;
+    using Interactable::Setup;
 
     void Setup(const StorageData& data);
     void UpdateStorageAmount();

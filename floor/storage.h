@@ -32,6 +32,7 @@ public:
     void Interact(PlayerManager& player) override;
     void InteractRepeated(PlayerManager& player) override;
     using Interactable::Interact;
+    using Interactable::Setup;
 
     void OnEnable() override;
     void OnDisable() override;

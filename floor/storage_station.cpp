@@ -91,7 +91,7 @@ engine::Task<> StorageStation::OnClickVideo() {
 }
 
 void StorageStation::OnGetReward() {
-    if (auto timer = TimeController::Instance()) timer->extraResourcesStationShowTime = 0;
+    if (auto timer = TimeController::Instance()) timer->_extraResourcesStationShowTime = 0.0f;
     watchingAd = false;
     SetOfferShown(false);
     if (auto director = GameDirector::instance) director->GiveRewards(coinType, amount, false, nullptr);

@@ -31,6 +31,7 @@ public:
     void Interact(PlayerManager& player) override;
     void InteractRepeated(PlayerManager& player) override;
     using Storage::Interact;
+    using Storage::Setup;
     using Storage::InteractRepeated;
     void Setup(const StorageData& data) override;
 

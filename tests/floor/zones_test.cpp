@@ -1,0 +1,506 @@
+// Activation, interaction zones, price tags, sinks and storages, driven by
+// the engine's physics steps with a player body walking between them.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/events_manager.h"
+#include "engine/core/game_object.h"
+#include "engine/tween/tweens.h"
+#include "floor/activable.h"
+#include "floor/assistant.h"
+#include "floor/consumer.h"
+#include "floor/sink.h"
+#include "floor/storage.h"
+#include "floor/storage_station.h"
+#include "floor/universal_sink.h"
+#include "floor/ware_house.h"
+#include "flow/consumer_data.h"
+#include "floor/zones_fixture.h"
+
+namespace game {
+namespace {
+
+using C = CoinType;
+using Type = Interactable::InteractionType;
+
+constexpr engine::Vector3 kTagAt{0.0f, 0.0f, 0.0f};
+constexpr engine::Vector3 kSinkAt{10.0f, 0.0f, 0.0f};
+constexpr engine::Vector3 kStorageAt{20.0f, 0.0f, 0.0f};
+
+// Counts the steps a zone takes with the player, whatever they do.
+class CountingZone : public Interactable {
+public:
+    int repeated = 0;
+    int single = 0;
+    void Interact(PlayerManager&) override { ++single; }
+    void InteractRepeated(PlayerManager&) override { ++repeated; }
+    using Interactable::Interact;
+    using Interactable::InteractRepeated;
+};
+
+class Zones : public zones_testing::ZonesTest {
+protected:
+    Consumer& MakeTag(std::vector<StorageData> price, Type type = Type::InteractWhileStopped) {
+        auto& tag = MakeZone<Consumer>("Tag", kTagAt, [&](Consumer& t) {
+            t.interactionType = type;
+            t.interactionSpeedType = Interactable::InteractionSpeedType::Pay;
+        });
+        tag.Setup(ConsumerData(std::move(price), false, true));
+        return tag;
+    }
+
+    Sink& MakeSink(int32_t capacity, Type type = Type::InteractWhileStopped) {
+        auto& sink = MakeZone<Sink>("Sink", kSinkAt, [&](Sink& s) {
+            s.interactionType = type;
+            s.maxCapacity = capacity;
+            s.consumedCoinType = C::IceCream;
+        });
+        sink.Setup(StorageData{C::IceCream, 0});
+        sink.Setup(true);
+        return sink;
+    }
+
+    template <class S = Storage>
+    S& MakeStorage(int32_t count, bool disappearWhenEmpty = false) {
+        auto& storage = MakeZone<S>("Storage", kStorageAt, [&](S& s) {
+            s.disappearWhenEmpty = disappearWhenEmpty;
+            s.maxCapacity = 20;
+        });
+        storage.Setup(true);
+        storage.Setup(StorageData{C::IceCream, count});
+        return storage;
+    }
+
+    // Enters the zone at `position` and stands there: the first step only
+    // reports the contact, the stays after it run the timer.
+    void StandIn(engine::Vector3 position) {
+        WalkTo(position);
+        Steps(1);
+    }
+};
+
+// --- The step timer -----------------------------------------------------------
+
+TEST_F(Zones, AWhileStoppedZoneStepsOnTheSixthPhysicsStepAndThenEverySixth) {
+    auto& zone = MakeZone<CountingZone>("Zone", kTagAt, [](CountingZone&) {});
+    zone.Setup(true);
+    StandIn(kTagAt);
+    // 0.02 summed five times in single precision is 0.099999994, still short of 0.1.
+    Steps(5);
+    EXPECT_EQ(zone.repeated, 0);
+    Steps(1);
+    EXPECT_EQ(zone.repeated, 1);
+    Steps(6);
+    EXPECT_EQ(zone.repeated, 2);
+    // One step walking resets the count.
+    Steps(3);
+    player->isMoving = true;
+    Steps(1);
+    player->isMoving = false;
+    Steps(5);
+    EXPECT_EQ(zone.repeated, 2);
+    Steps(1);
+    EXPECT_EQ(zone.repeated, 3);
+}
+
+struct TimerCase {
+    Type type;
+    bool walking;
+    int steps;
+    int repeated;
+    int single;
+};
+constexpr TimerCase kTimerCases[] = {
+    {Type::InteractWhileStopped, true, 24, 0, 0},
+    {Type::InteractContinuous, true, 24, 4, 0},
+    {Type::InteractContinuous, false, 24, 4, 0},
+    {Type::InteractOnStop, false, 24, 0, 1},
+    {Type::InteractOnStop, true, 24, 0, 0},
+    {Type::InteractOnEnter, false, 24, 0, 1},
+};
+
+TEST_F(Zones, EachInteractionTypeStepsAsItsTableSays) {
+    for (const auto& c : kTimerCases) {
+        auto& zone = MakeZone<CountingZone>("Zone", kTagAt, [&](CountingZone& z) { z.interactionType = c.type; });
+        zone.Setup(true);
+        WalkTo(kTagAt);
+        player->isMoving = c.walking;
+        Steps(1 + c.steps);
+        EXPECT_EQ(zone.repeated, c.repeated) << static_cast<int>(c.type) << " walking " << c.walking;
+        EXPECT_EQ(zone.single, c.single) << static_cast<int>(c.type) << " walking " << c.walking;
+        engine::DestroyImmediate(zone.gameObject());
+        player->transform().SetPosition(kAway);
+        player->isMoving = false;
+        Steps(1);
+    }
+}
+
+TEST_F(Zones, AnOnStopZoneFiresOncePerStopAndLeavingKeepsTheTimer) {
+    auto& zone = MakeZone<CountingZone>("Zone", kTagAt, [](CountingZone& z) { z.interactionType = Type::InteractOnStop; });
+    zone.Setup(true);
+    StandIn(kTagAt);
+    Steps(30);
+    EXPECT_EQ(zone.single, 1);
+    player->isMoving = true;
+    Steps(1);
+    player->isMoving = false;
+    Steps(6);
+    EXPECT_EQ(zone.single, 2);
+
+    auto& continuous =
+        MakeZone<CountingZone>("Belt", kSinkAt, [](CountingZone& z) { z.interactionType = Type::InteractContinuous; });
+    continuous.Setup(true);
+    StandIn(kSinkAt);
+    Steps(4);
+    WalkTo(kSinkAt);  // out and back: the timer kept its four steps
+    Steps(1 + 2);
+    EXPECT_EQ(continuous.repeated, 1);
+}
+
+TEST_F(Zones, AnUnknownSpeedTypeIsOutOfRange) {
+    auto& zone = MakeZone<CountingZone>("Zone", kTagAt, [](CountingZone& z) {
+        z.interactionSpeedType = static_cast<Interactable::InteractionSpeedType>(7);
+    });
+    EXPECT_THROW(zone.InteractionTimeToActivate(), std::out_of_range);
+    EXPECT_THROW(zone.GetAssistantPoint(), std::out_of_range);
+}
+
+// --- Price tags ---------------------------------------------------------------
+
+TEST_F(Zones, APriceTagPaysOneUnitPerIntervalAndCompletesOnTheLastUnit) {
+    auto& tag = MakeTag({{C::IceCream, 3}});
+    int completions = 0;
+    tag.onComplete.AddListener([&] { ++completions; });
+    Give(C::IceCream, 5);
+    StandIn(kTagAt);
+    Steps(5);
+    EXPECT_EQ(tag.RemainingAmount(C::IceCream), 3);
+    Steps(1);
+    EXPECT_EQ(tag.RemainingAmount(C::IceCream), 2);
+    EXPECT_EQ(Carried(C::IceCream), 4);
+    Steps(11);
+    EXPECT_EQ(tag.RemainingAmount(C::IceCream), 1);
+    EXPECT_FALSE(tag.completed);
+    Steps(1);
+    EXPECT_EQ(tag.RemainingAmount(C::IceCream), 0);
+    EXPECT_TRUE(tag.completed);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(tag.active);
+    EXPECT_EQ(player->statePlayer, PlayerManager::StatePlayer::InterruptibleBlock);
+    // Paid items fly into the tag and vanish; the tag takes nothing more.
+    EXPECT_EQ(tag.physicalCurrencyManager->Count(), 0);
+    Steps(60);
+    EXPECT_EQ(Carried(C::IceCream), 2);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(tag.gameObject().activeSelf());
+}
+
+TEST_F(Zones, APriceTagSkipsCoinsThePlayerLacks) {
+    auto& tag = MakeTag({{C::IceCream, 3}, {C::Money, 2}});
+    Give(C::IceCream, 1);
+    Give(C::Money, 5);
+    for (int i = 0; i < 3; ++i) tag.InteractRepeated(*player);
+    EXPECT_EQ(tag.RemainingAmount(C::IceCream), 2);
+    EXPECT_EQ(tag.RemainingAmount(C::Money), 0);
+    EXPECT_EQ(Carried(C::Money), 3);
+    EXPECT_FALSE(tag.completed);
+    EXPECT_EQ(tag.RemainingCoinTypes(), 2);
+    EXPECT_EQ(tag.RemainingAmount(C::Gems), 0);
+    EXPECT_EQ(tag.RemainingCoinTypes(), 3);
+
+    auto& free = MakeTag({{C::Gems, 0}});
+    free.InteractRepeated(*player);
+    EXPECT_TRUE(free.completed);
+}
+
+TEST_F(Zones, ACallbackThatReArmsTheTagLeavesItReArmedAndNotCompleted) {
+    auto& tag = MakeTag({{C::IceCream, 1}});
+    // As the station upgrader does: the next price, hidden, shown again later.
+    tag.onComplete.AddListener([&] {
+        tag.Deactivate(true);
+        tag.Setup(ConsumerData({{C::Money, 2}}, false, false));
+        tag.Activate(true);
+    });
+    Give(C::IceCream, 1);
+    tag.InteractRepeated(*player);
+    EXPECT_FALSE(tag.completed);
+    EXPECT_TRUE(tag.active);
+    EXPECT_EQ(tag.RemainingAmount(C::Money), 2);
+    Steps(100);
+    EXPECT_TRUE(tag.gameObject().activeSelf());
+    EXPECT_EQ(tag.transform().localScale(), tag.originalScale);
+}
+
+// --- Activation -----------------------------------------------------------------
+
+struct FlipCase {
+    const char* name;
+    std::vector<bool> calls;  // true: Activate(false), false: Deactivate(false)
+    bool shown;
+};
+
+TEST_F(Zones, ShowAndHideInQuickSuccessionEndInTheLastCallsState) {
+    const FlipCase cases[] = {
+        {"hide then show", {false, true}, true},
+        {"show then hide", {true, false, true, false}, false},
+        {"show, hide, show", {true, false, true}, true},
+    };
+    for (const auto& c : cases) {
+        auto& object = engine::GameObject::Create(c.name);
+        object.transform().SetLocalScale({2.0f, 2.0f, 2.0f});
+        auto& activable = object.AddComponent<Activable>();
+        if (c.calls.front()) activable.Deactivate(true); else activable.Activate(true);
+        for (bool show : c.calls) {
+            if (show) activable.Activate(false); else activable.Deactivate(false);
+            Steps(5);  // well inside the half-second wait and the one-second tween
+        }
+        Steps(150);
+        EXPECT_EQ(object.activeSelf(), c.shown) << c.name;
+        EXPECT_EQ(activable.active, c.shown) << c.name;
+        EXPECT_EQ(object.transform().localScale(), engine::Vector3(2.0f)) << c.name;
+        EXPECT_FALSE(engine::Tweens::IsTweening(activable.ShowTweenId())) << c.name;
+    }
+}
+
+TEST_F(Zones, AnInstantShowOrHideAlwaysActsAndADeactivationEventFollowsOnlyTheAnimatedHide) {
+    auto& activable = engine::GameObject::Create("Model").AddComponent<Activable>();
+    int hidden = 0;
+    EventsManager::OnDeactivateActivable += EventsManager::ActionEventActivable::FromLambda(
+        &activable, [&](Activable&) { ++hidden; });
+    activable.Activate(true);
+    playerDirector->markForSaving = false;
+    activable.Activate(false);  // already shown: nothing at all
+    EXPECT_FALSE(playerDirector->markForSaving);
+    activable.Activate(true);
+    EXPECT_TRUE(playerDirector->markForSaving);
+    activable.Deactivate(true);
+    EXPECT_FALSE(activable.gameObject().activeSelf());
+    activable.Deactivate(false);
+    Steps(100);
+    EXPECT_EQ(hidden, 0);
+    activable.Activate(true);
+    activable.Deactivate(false);
+    Steps(100);
+    EXPECT_EQ(hidden, 1);
+}
+
+// --- Sinks and storages -------------------------------------------------------------
+
+TEST_F(Zones, ASinkRefusesPastItsCapacity) {
+    auto& sink = MakeSink(3);
+    Give(C::IceCream, 5);
+    int drops = 0;
+    EventsManager::OnDropCoin +=
+        EventsManager::ActionEventCoinTypeSink::FromLambda(&sink, [&](CoinType, Sink&) { ++drops; });
+    StandIn(kSinkAt);
+    Steps(6 * 5);
+    EXPECT_EQ(sink.physicalCurrencyManager->Count(), 3);
+    EXPECT_EQ(Carried(C::IceCream), 2);
+    EXPECT_EQ(drops, 3);
+    EXPECT_TRUE(playerDirector->producedFirstMoney);
+}
+
+struct SinkEnterCase {
+    int32_t capacity;
+    int32_t holding;
+    bool infinite;
+    int32_t moved;
+};
+constexpr SinkEnterCase kSinkEnterCases[] = {
+    {10, 8, false, 2},
+    {10, 8, true, 5},
+    {5, 8, false, 0},  // a capacity below the count gives no room
+    {20, 0, false, 5},
+};
+
+TEST_F(Zones, ASinkEnteredOnceTakesWhatFits) {
+    for (const auto& c : kSinkEnterCases) {
+        GameInfoManager::Parameters().infiniteStackingOnStations = c.infinite;
+        auto& sink = MakeSink(c.capacity, Type::InteractOnEnter);
+        sink.Setup(StorageData{C::IceCream, c.holding});
+        player->physicalCurrencyManager->Clear();
+        Give(C::IceCream, 5);
+        sink.Interact(*player);
+        EXPECT_EQ(sink.physicalCurrencyManager->Count(), c.holding + c.moved) << c.capacity << " " << c.infinite;
+        EXPECT_EQ(Carried(C::IceCream), 5 - c.moved) << c.capacity << " " << c.infinite;
+        engine::DestroyImmediate(sink.gameObject());
+    }
+}
+
+TEST_F(Zones, TheThirtyFirstDepositPassesTheSinksTutorial) {
+    auto& sink = MakeSink(100);
+    Give(C::IceCream, 10);
+    for (int i = 0; i < 30; ++i) {
+        if (Carried(C::IceCream) == 0) Give(C::IceCream, 10);
+        sink.InteractRepeated(*player);
+    }
+    EXPECT_FALSE(playerDirector->passTutorialSinkMoney);
+    Give(C::IceCream, 1);
+    sink.InteractRepeated(*player);
+    EXPECT_TRUE(playerDirector->passTutorialSinkMoney);
+    EXPECT_FALSE(playerDirector->passTutorialSinkGems);
+}
+
+TEST_F(Zones, AStorageHandsItemsUntilTheCarryingCapacity) {
+    GameInfoManager::Parameters().maxCapacity = 4;
+    GameInfoManager::Parameters().zefStorageFactor = 1.5f;
+    auto& storage = MakeStorage(8);
+    StandIn(kStorageAt);
+    Steps(6 * 8);
+    EXPECT_EQ(Carried(C::IceCream), 6);
+    EXPECT_EQ(storage.physicalCurrencyManager->Count(), 2);
+    // A full load of ice cream does not stop money.
+    Give(C::Money, 1);
+    EXPECT_EQ(Carried(C::Money), 1);
+}
+
+TEST_F(Zones, AStorageThatHidWhenEmptiedAndIsRefilledAtOnceStaysCollectable) {
+    auto& storage = MakeStorage(1, true);
+    StandIn(kStorageAt);
+    Steps(6);
+    EXPECT_EQ(Carried(C::IceCream), 1);
+    EXPECT_FALSE(storage.active);
+    EXPECT_TRUE(playerDirector->collectedFirstMoney);
+    player->transform().SetPosition(kAway);
+    // The station puts a new item in while the storage shrinks away.
+    Steps(10);
+    storage.AddCurrency(NewCurrencyItem(C::IceCream, nullptr));
+    Steps(150);
+    EXPECT_TRUE(storage.active);
+    EXPECT_TRUE(storage.gameObject().activeSelf());
+    EXPECT_EQ(storage.transform().localScale(), storage.originalScale);
+    StandIn(kStorageAt);
+    Steps(6);
+    EXPECT_EQ(Carried(C::IceCream), 2);
+    Steps(150);
+    EXPECT_FALSE(storage.gameObject().activeSelf());
+}
+
+TEST_F(Zones, TheStationTakeEventIsRaisedOnlyForAUnitReallyTaken) {
+    GameInfoManager::Parameters().maxCapacity = 2;
+    auto& storage = MakeStorage<StorageStation>(4);
+    int takes = 0;
+    EventsManager::OnTakeCoinStorageStation +=
+        EventsManager::ActionEventStorageStation::FromLambda(&storage, [&](StorageStation&) { ++takes; });
+    StandIn(kStorageAt);
+    Steps(6 * 5);
+    EXPECT_EQ(Carried(C::IceCream), 2);
+    EXPECT_EQ(takes, 2);
+}
+
+TEST_F(Zones, TheWarehouseGivesEachItemToOneStorageOnly) {
+    auto& gemsA = MakeStorage(0);
+    auto& gemsB = MakeStorage(0);
+    gemsA.coinType = C::Gems;
+    gemsB.coinType = C::Gems;
+    auto& ice = MakeStorage(0);
+    auto& warehouse = engine::GameObject::Create("Warehouse").AddComponent<WareHouse>();
+    warehouse.storages = {&ice, &gemsA, &gemsB};
+
+    EXPECT_TRUE(warehouse.AddCurrency(NewCurrencyItem(C::Gems, nullptr)));
+    EXPECT_EQ(gemsA.physicalCurrencyManager->Count(), 1);
+    EXPECT_EQ(gemsB.physicalCurrencyManager->Count(), 0);
+    EXPECT_EQ(ice.physicalCurrencyManager->Count(), 0);
+
+    Give(C::Money, 1);
+    auto carried = player->physicalCurrencyManager->Peek(C::Money);
+    EXPECT_FALSE(warehouse.AddCurrency(*carried));
+    EXPECT_EQ(Carried(C::Money), 1);
+    EXPECT_EQ(carried->transform().parent(), player->physicalCurrencyManager->currencyPositions[0].TryGet());
+}
+
+TEST_F(Zones, TheWarehouseInputSwallowsEveryCoinUpToItsCapacity) {
+    auto& input = MakeZone<UniversalSink>("Input", kSinkAt, [&](UniversalSink& u) {
+        u.interactionType = Type::InteractOnEnter;
+        for (auto* stack : {&u.iceCreamCurrencyManager, &u.moneyCurrencyManager, &u.gemsCurrencyManager})
+            *stack = &AddStack(u.gameObject());
+        u.maxCapacity = 2;
+    });
+    input.Setup(true);
+    Give(C::IceCream, 3);
+    Give(C::Gems, 1);
+    WalkTo(kSinkAt);
+    Steps(2);
+    EXPECT_EQ(input.iceCreamCurrencyManager->Count(), 2);
+    EXPECT_EQ(input.gemsCurrencyManager->Count(), 1);
+    EXPECT_EQ(Carried(C::IceCream), 1);
+    EXPECT_EQ(Carried(C::Gems), 0);
+}
+
+// --- Assistants -------------------------------------------------------------------
+
+TEST_F(Zones, AssistantsGiveWayToThePlayerAndResumeWhenAHiddenZoneComesBack) {
+    auto& storage = MakeStorage(20);
+    auto& helper = engine::GameObject::Create("Assistant");
+    auto& assistant = helper.AddComponent<Assistant>();
+    assistant.physicalCurrencyManager = &AddStack(helper, 20);
+    assistant._capacity = 20;
+
+    storage.StartInteraction(assistant);
+    EXPECT_EQ(assistant.physicalCurrencyManager->Count(), 1);  // the first step is at once
+    Advance(0.35f);
+    EXPECT_EQ(assistant.physicalCurrencyManager->Count(), 4);
+
+    StandIn(kStorageAt);
+    const int32_t before = assistant.physicalCurrencyManager->Count();
+    Steps(20);
+    EXPECT_EQ(assistant.physicalCurrencyManager->Count(), before);
+
+    // The zone hides with the player in it and comes back.
+    storage.Deactivate(true);
+    EXPECT_FALSE(storage.playerInside);
+    player->transform().SetPosition(kAway);
+    Steps(10);
+    storage.Activate(true);
+    Advance(0.35f);
+    EXPECT_GT(assistant.physicalCurrencyManager->Count(), before);
+
+    storage.EndInteraction(assistant);
+    const int32_t after = assistant.physicalCurrencyManager->Count();
+    Advance(1.0f);
+    EXPECT_EQ(assistant.physicalCurrencyManager->Count(), after);
+}
+
+// --- The road: take, drop, produce, take, pay ------------------------------------
+
+TEST_F(Zones, AScriptedWalkTakesDropsAndPays) {
+    auto& output = MakeStorage<StorageStation>(5, true);
+    auto& sink = MakeSink(10);
+    auto& tag = MakeTag({{C::IceCream, 3}});
+    bool unlocked = false;
+    tag.onComplete.AddListener([&] { unlocked = true; });
+
+    StandIn(kStorageAt);
+    Steps(6 * 5);
+    EXPECT_EQ(Carried(C::IceCream), 5);
+    EXPECT_EQ(output.physicalCurrencyManager->Count(), 0);
+    EXPECT_FALSE(output.active);
+
+    StandIn(kSinkAt);
+    Steps(6 * 5);
+    EXPECT_EQ(Carried(C::IceCream), 0);
+    EXPECT_EQ(sink.physicalCurrencyManager->Count(), 5);
+
+    // The station makes three more while the player is away.
+    for (int i = 0; i < 3; ++i) output.AddCurrency(NewCurrencyItem(C::IceCream, nullptr));
+    Steps(60);
+    EXPECT_TRUE(output.gameObject().activeSelf());
+    StandIn(kStorageAt);
+    Steps(6 * 3);
+    EXPECT_EQ(Carried(C::IceCream), 3);
+
+    StandIn(kTagAt);
+    Steps(6 * 2);
+    EXPECT_EQ(tag.RemainingAmount(C::IceCream), 1);
+    EXPECT_FALSE(unlocked);
+    Steps(6);
+    EXPECT_EQ(Carried(C::IceCream), 0);
+    EXPECT_TRUE(tag.completed);
+    EXPECT_TRUE(unlocked);
+}
+
+}  // namespace
+}  // namespace game
