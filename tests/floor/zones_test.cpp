@@ -9,15 +9,21 @@
 #include "core/events_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/text_label.h"
 #include "floor/activable.h"
 #include "floor/assistant.h"
 #include "floor/consumer.h"
+#include "floor/level_config.h"
+#include "floor/level_manager.h"
+#include "floor/resource_area.h"
+#include "floor/station_upgrader.h"
 #include "floor/sink.h"
 #include "floor/storage.h"
 #include "floor/storage_station.h"
 #include "floor/universal_sink.h"
 #include "floor/ware_house.h"
 #include "flow/consumer_data.h"
+#include "flow/station_data.h"
 #include "floor/zones_fixture.h"
 
 namespace game {
@@ -428,6 +434,137 @@ TEST_F(Zones, TheWarehouseInputSwallowsEveryCoinUpToItsCapacity) {
     EXPECT_EQ(input.gemsCurrencyManager->Count(), 1);
     EXPECT_EQ(Carried(C::IceCream), 1);
     EXPECT_EQ(Carried(C::Gems), 0);
+}
+
+// --- The level's areas: upgrades and capacities ------------------------------------
+
+// Ice cream and gems areas, each with three upgrade rows.
+class LevelZones : public Zones {
+protected:
+    void SetUp() override {
+        Zones::SetUp();
+        for (CoinType coin : {C::IceCream, C::Gems}) {
+            ResourceConfiguration area;
+            area.producedCoinType = coin;
+            area.storageAmount = 12;
+            for (int32_t row = 0; row < 3; ++row) {
+                UpgradeStation upgrade;
+                upgrade.upgradeCost.Add(C::IceCream, row + 1);
+                upgrade.storageAmount = 10 * (row + 1);
+                area.upgrades.push_back(upgrade);
+            }
+            config.resourceConfigs.push_back(area);
+        }
+        auto& levelObject = engine::GameObject::Create("Level");
+        level = &levelObject.AddComponent<LevelManager>();
+        level->levelConfig = &config;
+        gameDirector->currentLevel = level;
+    }
+
+    // An area of the coin with its output storage and upgrader at `at`.
+    StationUpgrader& MakeArea(CoinType coin, engine::Vector3 at) {
+        auto& output = MakeStorage<StorageStation>(0);
+        output.coinType = coin;
+        auto& tag = MakeZone<Consumer>("UpgradeTag", at, [](Consumer& t) {
+            t.interactionSpeedType = Interactable::InteractionSpeedType::Pay;
+        });
+        auto& areaObject = engine::GameObject::Create("Area");
+        areaObject.SetActive(false);
+        auto& upgrader = areaObject.AddComponent<StationUpgrader>();
+        upgrader.typeOfStation = coin;
+        upgrader.upgradeCost = &tag;
+        upgrader.storageStation = &output;
+        upgrader.levelLabel = &engine::GameObject::Create("Label").AddComponent<engine::TextLabel>();
+        areaObject.SetActive(true);
+        tag.onComplete.AddListener([&upgrader] { upgrader.OnUpgradeBought(); });
+        auto& area = areaObject.AddComponent<ResourceArea>();
+        area.stationUpgrader = &upgrader;
+        area.producedStorage = &output;
+        level->resourceAreas.emplace_back(&area);
+        upgrader.Setup(StationData(0, 0, StorageData{coin, 0}, {}, ConsumerData({{C::IceCream, 1}}, false, true),
+                                   ConsumerData()));
+        return upgrader;
+    }
+
+    LevelConfig config;
+    LevelManager* level = nullptr;
+};
+
+TEST_F(LevelZones, TheUpgraderReArmsItsTagWithTheNextPriceAndShowsItAgainLater) {
+    auto& upgrader = MakeArea(C::IceCream, kTagAt);
+    Consumer& tag = *upgrader.upgradeCost;
+    int upgrades = 0;
+    EventsManager::OnUpgradeStation += EventsManager::ActionEventCoinTypeInt::FromLambda(
+        &upgrader, [&](CoinType, int32_t) { ++upgrades; });
+    EXPECT_EQ(upgrader.levelLabel->text(), "1");
+    Give(C::IceCream, 10);
+
+    tag.InteractRepeated(*player);
+    EXPECT_EQ(upgrader.currentLevel, 1);
+    EXPECT_EQ(upgrades, 1);
+    EXPECT_FALSE(tag.completed);
+    EXPECT_FALSE(tag.active);
+    EXPECT_EQ(tag.RemainingAmount(C::IceCream), 2);
+    EXPECT_EQ(upgrader.levelLabel->text(), "2");
+    EXPECT_EQ(upgrader.storageStation->maxCapacity, 20);
+    Advance(1.4f);
+    EXPECT_FALSE(tag.active);
+    Advance(0.2f);
+    EXPECT_TRUE(tag.active);
+    Advance(2.0f);
+    EXPECT_TRUE(tag.gameObject().activeSelf());
+
+    // Row 1 costs 2, row 2 costs 3; a hidden tag takes nothing meanwhile.
+    for (int i = 0; i < 3; ++i) tag.InteractRepeated(*player);
+    EXPECT_EQ(upgrader.currentLevel, 2);
+    EXPECT_EQ(Carried(C::IceCream), 7);
+    Advance(1.6f);
+    for (int i = 0; i < 3; ++i) tag.InteractRepeated(*player);
+    EXPECT_EQ(upgrader.currentLevel, 3);
+    EXPECT_EQ(upgrader.levelLabel->text(), "MAX");
+    Advance(3.0f);
+    EXPECT_FALSE(tag.active);
+}
+
+TEST_F(LevelZones, CapacitiesFollowTheUpgradeLevelOfTheAreaTheyFeed) {
+    auto& gems = MakeArea(C::Gems, kTagAt + engine::Vector3(0.0f, 0.0f, 10.0f));
+    MakeArea(C::IceCream, kTagAt);
+    gems.currentLevel = 1;
+    auto& moneySink = MakeSink(0);
+    moneySink.consumedCoinType = C::Money;
+    moneySink.UpdateStorageAmount();
+    EXPECT_EQ(moneySink.maxCapacity, 20);
+    gems.currentLevel = 7;  // clamped to the last row
+    moneySink.UpdateStorageAmount();
+    EXPECT_EQ(moneySink.maxCapacity, 30);
+
+    // A storage takes the larger of its base and its upgraded amount.
+    auto& storage = MakeStorage(0);
+    storage.coinType = C::IceCream;
+    storage.UpdateStorageAmount();
+    EXPECT_EQ(storage.maxCapacity, 12);
+}
+
+TEST_F(Zones, CountLabelsShowTheCountOrTheFullText) {
+    EXPECT_EQ(CountLabelText(3, 10), "3");
+    EXPECT_EQ(CountLabelText(10, 10), "MAX 10");
+    EXPECT_EQ(CountLabelText(12, 10), "MAX 10");
+
+    auto& label = engine::GameObject::Create("Label").AddComponent<engine::TextLabel>();
+    auto& storage = MakeZone<Storage>("Warehouse storage", kStorageAt, [&](Storage& s) {
+        s.maxCapacity = 10000;
+        s.warehouse = true;
+        s.storageAmountText = &label;
+    });
+    storage.Setup(true);
+    storage.Setup(StorageData{C::Gems, 4});
+    EventsManager::CastUpdate();
+    EXPECT_EQ(label.text(), "4");
+    storage.warehouse = false;
+    storage.UpdateStorageAmount();
+    storage.AddCurrency(NewCurrencyItem(C::Gems, nullptr));
+    EventsManager::CastUpdate();
+    EXPECT_EQ(label.text(), "4");  // kept from its last capacity update
 }
 
 // --- Assistants -------------------------------------------------------------------
