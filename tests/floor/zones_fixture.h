@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/events_manager.h"
+#include "core/update_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -45,7 +46,8 @@ protected:
         p.moveAutomaticallyForward = false;
         p.cameraCloseUpTime = 0.5f;
 
-        auto& directors = engine::GameObject::Create("Directors");
+        engine::GameObject::Create("Ticks").AddComponent<game::UpdateManager>();
+        auto& directors = engine::GameObject::Create("Managers");
         playerDirector = &directors.AddComponent<game::PlayerDirector>();
         gameDirector = &directors.AddComponent<game::GameDirector>();
         player = &MakePlayer();

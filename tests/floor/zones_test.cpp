@@ -9,9 +9,16 @@
 #include "core/events_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"
+#include "engine/sdk/analytics.h"
+#include "engine/sdk/fake_analytics.h"
 #include "engine/ui/text_label.h"
+#include "services/analytics_manager.h"
+#include "services/persistent_data_object.h"
+#include "ui/panel_timer.h"
 #include "floor/activable.h"
+#include "floor/activate_shop_menu.h"
 #include "floor/assistant.h"
+#include "floor/interact_with_duration.h"
 #include "floor/consumer.h"
 #include "floor/level_config.h"
 #include "floor/level_manager.h"
@@ -558,13 +565,88 @@ TEST_F(Zones, CountLabelsShowTheCountOrTheFullText) {
     });
     storage.Setup(true);
     storage.Setup(StorageData{C::Gems, 4});
-    EventsManager::CastUpdate();
+    Frame();
     EXPECT_EQ(label.text(), "4");
     storage.warehouse = false;
     storage.UpdateStorageAmount();
     storage.AddCurrency(NewCurrencyItem(C::Gems, nullptr));
-    EventsManager::CastUpdate();
+    Frame();
     EXPECT_EQ(label.text(), "4");  // kept from its last capacity update
+}
+
+TEST_F(LevelZones, ARewardPayoutFillsThePlayerThenTheWarehouse) {
+    GameInfoManager::Parameters().maxCapacity = 5;
+    auto& gemsStorage = MakeStorage(0);
+    gemsStorage.coinType = C::Gems;
+    auto& warehouse = engine::GameObject::Create("Warehouse").AddComponent<WareHouse>();
+    warehouse.storages = {&gemsStorage};
+    level->warehouse = &warehouse;
+    bool done = false;
+    gameDirector->GiveRewards(C::Gems, 20, false, [&] { done = true; });
+    Advance(2.0f);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(Carried(C::Gems), 5);
+    EXPECT_EQ(gemsStorage.physicalCurrencyManager->Count(), 15);
+}
+
+// --- Timed and menu zones, analytics -------------------------------------------------
+
+TEST_F(Zones, ATimedZoneHoldsThePlayerAndCompletesWhenItsTimerFills) {
+    auto& timerObject = engine::GameObject::Create("Timer");
+    auto& timer = timerObject.AddComponent<PanelTimer>();
+    auto& zone = MakeZone<InteractWithDuration>("Desk", kTagAt, [&](InteractWithDuration& z) {
+        z.interactionType = Type::InteractOnEnter;
+        z.duration = 1.0f;
+        z.panelTimer = &timer;
+    });
+    zone.Setup(true);
+    int completions = 0;
+    zone.onComplete.AddListener([&] { ++completions; });
+    WalkTo(kTagAt);
+    Steps(1);
+    EXPECT_EQ(player->statePlayer, PlayerManager::StatePlayer::InterruptibleBlock);
+    EXPECT_EQ(player->_interactWithDuration.TryGet(), &zone);
+    Steps(60);
+    EXPECT_EQ(completions, 1);
+
+    // A touch that releases the player cancels the next one.
+    WalkTo(kTagAt);
+    Steps(1);
+    zone.CancelInteraction();
+    Steps(60);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(Zones, CompletedAreaTagsAndTheShopZoneReportTheirAnalytics) {
+    auto fake = std::make_shared<engine::FakeAnalytics>();
+    engine::Analytics::Set(fake);
+    auto& services = engine::GameObject::Create("Services");
+    services.AddComponent<PersistentDataObject>().InitParameters();
+    services.AddComponent<AnalyticsManager>();
+
+    auto& tag = MakeTag({{C::IceCream, 1}});
+    tag.area = Structs::Areas::MoneyStation;
+    Give(C::IceCream, 1);
+    tag.InteractRepeated(*player);
+    int opened = 0;
+    ActivateShopMenu::showShop = [&] { ++opened; };
+    auto& shop = MakeZone<ActivateShopMenu>("Shop", kSinkAt, [](ActivateShopMenu& z) {
+        z.interactionType = Type::InteractOnEnter;
+    });
+    shop.Setup(true);
+    WalkTo(kSinkAt);
+    Steps(1);
+    ActivateShopMenu::showShop = nullptr;
+    engine::Analytics::Set(nullptr);
+
+    EXPECT_EQ(opened, 1);
+    ASSERT_EQ(fake->events.size(), 3u);
+    EXPECT_EQ(fake->events[0].name, "unlock_station");
+    EXPECT_EQ(std::get<std::string>(fake->events[0].parameters.back().second), "MoneyStation");
+    EXPECT_EQ(fake->events[1].name, "ftue_landmark");
+    EXPECT_EQ(std::get<std::string>(fake->events[1].parameters.back().second), "20");
+    EXPECT_EQ(fake->events[2].name, "ui_interact");
+    EXPECT_EQ(std::get<std::string>(fake->events[2].parameters.back().second), "SHOP");
 }
 
 // --- Assistants -------------------------------------------------------------------
