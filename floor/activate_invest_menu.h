@@ -3,10 +3,9 @@
 
 #include "engine/core/object.h"
 #include "floor/interactable.h"
+#include "floor/investment_manager.h"
 
 namespace game {
-
-class InvestmentManager;
 
 class ActivateInvestMenu : public Interactable {
 public:

@@ -17,9 +17,8 @@ void PlayerDirector::SavePlayer(bool immediate) {
 }
 
 WareHouseData& PlayerDirector::currentWarehouse() {
-    if (currentLevel < 0) currentLevel = 0;
-    if (wareHouses.size() <= static_cast<size_t>(currentLevel)) wareHouses.resize(static_cast<size_t>(currentLevel) + 1);
-    return wareHouses[static_cast<size_t>(currentLevel)];
+    if (wareHouses.empty()) wareHouses.resize(1);
+    return wareHouses.front();
 }
 
 }  // namespace game

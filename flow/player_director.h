@@ -36,10 +36,10 @@ public:
     bool producedFirstMoney = false;
     bool passTutorialSinkMoney = false;
     bool passTutorialSinkGems = false;
-    // One warehouse record per level; the game plays level 0.
+    // One warehouse record per level.
     std::vector<WareHouseData> wareHouses;
-    int32_t currentLevel = 0;
-    // The entry of the current level, appended empty when the list lacks it.
+    // The entry of the level being played (the game plays level 0), appended
+    // empty when the list lacks it.
     WareHouseData& currentWarehouse();
 };
 

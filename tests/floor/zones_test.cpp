@@ -589,6 +589,21 @@ TEST_F(LevelZones, ARewardPayoutFillsThePlayerThenTheWarehouse) {
     EXPECT_EQ(gemsStorage.physicalCurrencyManager->Count(), 15);
 }
 
+TEST_F(LevelZones, TheWarehouseSetsUpTheStoragesItsRecordHasAndHidesTheRest) {
+    auto& input = MakeZone<UniversalSink>("Input", kSinkAt, [](UniversalSink&) {});
+    auto& first = MakeStorage(0);
+    auto& second = MakeStorage(0);
+    auto& warehouse = engine::GameObject::Create("Warehouse").AddComponent<WareHouse>();
+    warehouse.resourcesInput = &input;
+    warehouse.storages = {&first, &second};
+    playerDirector->currentWarehouse().wareHouseStorages = {StorageData{C::Gems, 3}};
+    warehouse.Setup(config);
+    EXPECT_TRUE(input.active);
+    EXPECT_EQ(first.coinType, C::Gems);
+    EXPECT_EQ(first.physicalCurrencyManager->Count(), 3);
+    EXPECT_FALSE(second.gameObject().activeSelf());
+}
+
 // --- Timed and menu zones, analytics -------------------------------------------------
 
 TEST_F(Zones, ATimedZoneHoldsThePlayerAndCompletesWhenItsTimerFills) {
