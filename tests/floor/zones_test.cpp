@@ -9,7 +9,13 @@
 #include "core/events_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tweens.h"
+#include "engine/async/task.h"
+#include "engine/di/project_context.h"
 #include "engine/sdk/analytics.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "services/i_ads_rv_displayer.h"
+#include "flow/time_controller.h"
 #include "engine/sdk/fake_analytics.h"
 #include "engine/ui/text_label.h"
 #include "services/analytics_manager.h"
@@ -345,6 +351,11 @@ TEST_F(Zones, ASinkEnteredOnceTakesWhatFits) {
 
 TEST_F(Zones, TheThirtyFirstDepositPassesTheSinksTutorial) {
     auto& sink = MakeSink(100);
+    auto& hint = engine::ui::CreateUIObject("Hint");
+    sink.canvasTutorial = &hint.AddComponent<engine::Canvas>();
+    sink.storageAmountText = &engine::GameObject::Create("Count").AddComponent<engine::TextLabel>();
+    sink.gameObject().SetActive(false);  // the per-frame refresh subscribes with a label
+    sink.gameObject().SetActive(true);
     Give(C::IceCream, 10);
     for (int i = 0; i < 30; ++i) {
         if (Carried(C::IceCream) == 0) Give(C::IceCream, 10);
@@ -355,6 +366,10 @@ TEST_F(Zones, TheThirtyFirstDepositPassesTheSinksTutorial) {
     sink.InteractRepeated(*player);
     EXPECT_TRUE(playerDirector->passTutorialSinkMoney);
     EXPECT_FALSE(playerDirector->passTutorialSinkGems);
+    EXPECT_TRUE(hint.activeSelf());
+    Frame();
+    EXPECT_FALSE(hint.activeSelf());
+    EXPECT_EQ(sink.storageAmountText->text(), "31");
 }
 
 TEST_F(Zones, AStorageHandsItemsUntilTheCarryingCapacity) {
@@ -602,6 +617,45 @@ TEST_F(LevelZones, TheWarehouseSetsUpTheStoragesItsRecordHasAndHidesTheRest) {
     EXPECT_EQ(first.coinType, C::Gems);
     EXPECT_EQ(first.physicalCurrencyManager->Count(), 3);
     EXPECT_FALSE(second.gameObject().activeSelf());
+}
+
+// A rewarded ad that answers when the test says so.
+class FakeRewarded : public IAdsRVDisplayer {
+public:
+    std::vector<std::string> placements;
+    engine::TaskCompletionSource<bool> answer;
+    engine::Task<bool> DisplayAd(std::string placement) override {
+        placements.push_back(placement);
+        return answer.Task();
+    }
+    engine::Task<bool> DisplayAndWait(std::string placement) override { return DisplayAd(std::move(placement)); }
+};
+
+TEST_F(Zones, AStationOfferThatWasNotRewardedStaysAwayUntilThePlayerLeaves) {
+    auto& timer = engine::GameObject::Create("Timers").AddComponent<TimeController>();
+    timer._extraResourcesStationShowTime = 1000.0f;
+    auto& offer = engine::ui::CreateUIObject("Offer");
+    auto& output = MakeStorage<StorageStation>(3);
+    output.canvasWorld = &offer.AddComponent<engine::Canvas>();
+    output.Setup(StorageData{C::IceCream, 3});
+    EXPECT_FALSE(output.OfferShowing());
+    // No station makes anything in the level, so there is no bonus to offer.
+    StandIn(kStorageAt);
+    Steps(6);
+    EXPECT_EQ(output.amount, 0);
+    EXPECT_FALSE(output.OfferShowing());
+
+    auto ads = std::make_shared<FakeRewarded>();
+    engine::di::ProjectContext::Get().Bind<IAdsRVDisplayer>().FromInstance(ads);
+    output.OnClickVideo();
+    EXPECT_TRUE(output.watchingAd);
+    ASSERT_EQ(ads->placements, std::vector<std::string>{"RESOURCES_STATION"});
+    ads->answer.SetResult(false);
+    Frame(2);
+    EXPECT_TRUE(output.watchingAd);
+    player->transform().SetPosition(kAway);
+    Steps(1);
+    EXPECT_FALSE(output.watchingAd);
 }
 
 // --- Timed and menu zones, analytics -------------------------------------------------
