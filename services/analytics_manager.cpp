@@ -50,8 +50,7 @@ void AnalyticsManager::RecordEvent(const std::string& name, engine::AnalyticsPar
 }
 
 void AnalyticsManager::Send(const std::string& name, engine::AnalyticsParameters own) {
-    // The level's highest area and progression join here once the level
-    // manager answers them; until then the values of a game without a level.
+    // The values of a game without a level: no highest area, no progress.
     engine::AnalyticsParameters parameters{{"station_max", std::string("NONE")},
                                            {"percentage_unlocked", int64_t{0}}};
     for (auto& p : own) parameters.push_back(std::move(p));
