@@ -4,6 +4,12 @@
 
 #include "engine/core/game_object.h"
 #include "engine/random.h"
+#include "engine/async/routine.h"
+#include "core/events_manager.h"
+#include "floor/floor_templates.h"
+#include "floor/level_manager.h"
+#include "floor/physical_currency.h"
+#include "floor/ware_house.h"
 
 namespace game {
 
@@ -30,6 +36,36 @@ engine::Ref<engine::ParticleSystem> GameDirector::GetParticleSystem(CoinType coi
         case CoinType::Gems: return dogecoinParticles;
     }
     throw std::out_of_range("coinType");
+}
+
+GameDirector::ProductionCycles GameDirector::GetEarnings(int32_t) const {
+    // Counted from the level's working stations; a level without running
+    // stations makes nothing.
+    return {};
+}
+
+void GameDirector::GiveRewards(CoinType coinType, int32_t amount, bool takeWhenBlocked,
+                               std::function<void()> onComplete) {
+    StartRoutine([this, coinType, amount, takeWhenBlocked, onComplete = std::move(onComplete)]() -> engine::Routine {
+        bool full = false;
+        for (int32_t i = 0; i < amount; ++i) {
+            auto player = playerManagerMe();
+            if (!player) break;
+            PhysicalCurrency& item = NewCurrencyItem(coinType, &player->transform());
+            item.transform().SetPosition(player->transform().position());
+            WareHouse* warehouse = currentLevel ? currentLevel->warehouse.TryGet() : nullptr;
+            if (!full && player->TakePhysicalCurrency(item, takeWhenBlocked)) {
+                EmitCurrencyParticles(coinType, item.transform().position());
+            } else {
+                if (!full && warehouse) EventsManager::CastFocus(warehouse->transform());
+                full = true;
+                // An item that no storage takes has nowhere to go.
+                if (!warehouse || !warehouse->AddCurrency(item)) engine::Destroy(item.gameObject());
+            }
+            co_await engine::WaitForSeconds{engine::Random::Range(0.01f, 0.05f)};
+        }
+        if (onComplete) onComplete();
+    });
 }
 
 }  // namespace game

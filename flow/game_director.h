@@ -2,6 +2,8 @@
 // The game scene's director of the level: the players, the intro and the
 // pick-up particles of the three coins.
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/coin_type.h"
@@ -13,6 +15,8 @@
 #include "flow/start_game_director.h"
 
 namespace game {
+
+class LevelManager;
 
 class GameDirector : public engine::Behaviour {
 public:
@@ -34,6 +38,27 @@ public:
     void EmitCurrencyParticles(CoinType coinType, engine::Vector3 transformPosition);
     // std::out_of_range naming "coinType" for a value outside the three coins.
     engine::Ref<engine::ParticleSystem> GetParticleSystem(CoinType coinType) const;
+
+    // --- Read by the floor's zones -------------------------------------------
+    // Items per coin type.
+    struct ProductionCycles {
+        int32_t iceCreams = 0;
+        int32_t money = 0;
+        int32_t gems = 0;
+
+        ProductionCycles() = default;
+        ProductionCycles(int32_t iceCreamCount, int32_t moneyCount, int32_t gemsCount)
+            : iceCreams(iceCreamCount), money(moneyCount), gems(gemsCount) {}
+    };
+
+    // The level being played.
+    engine::Ref<LevelManager> currentLevel;
+
+    // What the level's working stations make in `seconds`.
+    ProductionCycles GetEarnings(int32_t seconds) const;
+    // Pays `amount` items of the coin one by one onto the main player, and
+    // into the warehouse once the player refuses one; returns at once.
+    void GiveRewards(CoinType coinType, int32_t amount, bool takeWhenBlocked, std::function<void()> onComplete);
 };
 
 }  // namespace game

@@ -16,4 +16,9 @@ void PlayerDirector::SavePlayer(bool immediate) {
     markForSaving = true;
 }
 
+WareHouseData& PlayerDirector::currentWarehouse() {
+    if (wareHouses.empty()) wareHouses.resize(1);
+    return wareHouses.front();
+}
+
 }  // namespace game

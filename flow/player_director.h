@@ -3,10 +3,12 @@
 // the economy mark it dirty; its one-second check writes the save document.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "flow/shop_upgrades_data.h"
+#include "flow/ware_house_data.h"
 
 namespace game {
 
@@ -26,6 +28,19 @@ public:
 
     // Writes asked for with SavePlayer(true).
     int32_t immediateSaves = 0;
+
+    // --- Read and written by the floor's zones -------------------------------
+    // The storage's first pick-up of money, the sink's first feed, and the
+    // money and gems sinks' tutorial marks.
+    bool collectedFirstMoney = false;
+    bool producedFirstMoney = false;
+    bool passTutorialSinkMoney = false;
+    bool passTutorialSinkGems = false;
+    // One warehouse record per level.
+    std::vector<WareHouseData> wareHouses;
+    // The entry of the level being played (the game plays level 0), appended
+    // empty when the list lacks it.
+    WareHouseData& currentWarehouse();
 };
 
 }  // namespace game

@@ -12,6 +12,13 @@ class TimeController : public Singleton<TimeController> {
 public:
     engine::Ref<PanelChrono> chronoChef;
     engine::Ref<PanelChrono> chronoExpedition;
+
+    // --- Read by the station output storages ---------------------------------
+    // Play time since the last station bonus.
+    float _extraResourcesStationShowTime = 0.0f;
+
+    // Enough play time since the last station bonus for a new offer.
+    bool CheckShowExtraResourcesStationPopUp() const;
 };
 
 }  // namespace game

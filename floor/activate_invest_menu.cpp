@@ -1,0 +1,7 @@
+#include "floor/activate_invest_menu.h"
+
+namespace game {
+
+void ActivateInvestMenu::Interact(PlayerManager&) {}
+
+}  // namespace game
