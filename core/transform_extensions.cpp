@@ -8,20 +8,51 @@ namespace game {
 using engine::Transform;
 using engine::Vector3;
 
+namespace {
+
+// Reads one of the transform's vectors, changes one axis and writes it back:
+// every per-axis setter below is this with its own getter, setter and change.
+template <class Vec, class Get, class Set, class Change>
+void WithAxis(Get get, Set set, int axis, Change change) {
+    Vec v = get();
+    change(v[axis]);
+    set(v);
+}
+
+void SetPositionAxis(Transform& t, int axis, float value) {
+    WithAxis<Vector3>([&] { return t.position(); }, [&](Vector3 v) { t.SetPosition(v); }, axis,
+                      [&](float& c) { c = value; });
+}
+void SetLocalPositionAxis(Transform& t, int axis, float value) {
+    WithAxis<Vector3>([&] { return t.localPosition(); }, [&](Vector3 v) { t.SetLocalPosition(v); }, axis,
+                      [&](float& c) { c = value; });
+}
+void AddLocalPositionAxis(Transform& t, int axis, float value) {
+    WithAxis<Vector3>([&] { return t.localPosition(); }, [&](Vector3 v) { t.SetLocalPosition(v); }, axis,
+                      [&](float& c) { c += value; });
+}
+void SetLocalScaleAxis(Transform& t, int axis, float value) {
+    WithAxis<Vector3>([&] { return t.localScale(); }, [&](Vector3 v) { t.SetLocalScale(v); }, axis,
+                      [&](float& c) { c = value; });
+}
+void FlipScaleAxis(Transform& t, int axis) {
+    WithAxis<Vector3>([&] { return t.localScale(); }, [&](Vector3 v) { t.SetLocalScale(v); }, axis,
+                      [](float& c) { c = -c; });
+}
+
+}  // namespace
+
 void TransformExtensions::SetXAnchoredPosition(engine::RectTransform& trans, float value) {
-    engine::Vector2 p = trans.anchoredPosition();
-    p.x = value;
-    trans.SetAnchoredPosition(p);
+    WithAxis<engine::Vector2>([&] { return trans.anchoredPosition(); },
+                              [&](engine::Vector2 v) { trans.SetAnchoredPosition(v); }, 0, [&](float& c) { c = value; });
 }
 void TransformExtensions::SetYAnchoredPosition(engine::RectTransform& trans, float value) {
-    engine::Vector2 p = trans.anchoredPosition();
-    p.y = value;
-    trans.SetAnchoredPosition(p);
+    WithAxis<engine::Vector2>([&] { return trans.anchoredPosition(); },
+                              [&](engine::Vector2 v) { trans.SetAnchoredPosition(v); }, 1, [&](float& c) { c = value; });
 }
 void TransformExtensions::SetZAnchoredPosition(engine::RectTransform& trans, float value) {
-    Vector3 p = trans.anchoredPosition3D();
-    p.z = value;
-    trans.SetAnchoredPosition3D(p);
+    WithAxis<Vector3>([&] { return trans.anchoredPosition3D(); }, [&](Vector3 v) { trans.SetAnchoredPosition3D(v); },
+                      2, [&](float& c) { c = value; });
 }
 
 void TransformExtensions::ResetTransform(Transform& trans) {
@@ -30,85 +61,25 @@ void TransformExtensions::ResetTransform(Transform& trans) {
     trans.SetLocalScale(engine::Vector3One());
 }
 
-void TransformExtensions::FlipXScale(Transform& trans) {
-    Vector3 s = trans.localScale();
-    s.x = -s.x;
-    trans.SetLocalScale(s);
-}
-void TransformExtensions::FlipYScale(Transform& trans) {
-    Vector3 s = trans.localScale();
-    s.y = -s.y;
-    trans.SetLocalScale(s);
-}
-void TransformExtensions::FlipZScale(Transform& trans) {
-    Vector3 s = trans.localScale();
-    s.z = -s.z;
-    trans.SetLocalScale(s);
-}
+void TransformExtensions::FlipXScale(Transform& trans) { FlipScaleAxis(trans, 0); }
+void TransformExtensions::FlipYScale(Transform& trans) { FlipScaleAxis(trans, 1); }
+void TransformExtensions::FlipZScale(Transform& trans) { FlipScaleAxis(trans, 2); }
 
-void TransformExtensions::SetXPosition(Transform& trans, float value) {
-    Vector3 p = trans.position();
-    p.x = value;
-    trans.SetPosition(p);
-}
-void TransformExtensions::SetYPosition(Transform& trans, float value) {
-    Vector3 p = trans.position();
-    p.y = value;
-    trans.SetPosition(p);
-}
-void TransformExtensions::SetZPosition(Transform& trans, float value) {
-    Vector3 p = trans.position();
-    p.z = value;
-    trans.SetPosition(p);
-}
+void TransformExtensions::SetXPosition(Transform& trans, float value) { SetPositionAxis(trans, 0, value); }
+void TransformExtensions::SetYPosition(Transform& trans, float value) { SetPositionAxis(trans, 1, value); }
+void TransformExtensions::SetZPosition(Transform& trans, float value) { SetPositionAxis(trans, 2, value); }
 
-void TransformExtensions::SetXLocalPosition(Transform& trans, float value) {
-    Vector3 p = trans.localPosition();
-    p.x = value;
-    trans.SetLocalPosition(p);
-}
-void TransformExtensions::SetYLocalPosition(Transform& trans, float value) {
-    Vector3 p = trans.localPosition();
-    p.y = value;
-    trans.SetLocalPosition(p);
-}
-void TransformExtensions::SetZLocalPosition(Transform& trans, float value) {
-    Vector3 p = trans.localPosition();
-    p.z = value;
-    trans.SetLocalPosition(p);
-}
+void TransformExtensions::SetXLocalPosition(Transform& trans, float value) { SetLocalPositionAxis(trans, 0, value); }
+void TransformExtensions::SetYLocalPosition(Transform& trans, float value) { SetLocalPositionAxis(trans, 1, value); }
+void TransformExtensions::SetZLocalPosition(Transform& trans, float value) { SetLocalPositionAxis(trans, 2, value); }
 
-void TransformExtensions::AddXLocalPosition(Transform& trans, float value) {
-    Vector3 p = trans.localPosition();
-    p.x += value;
-    trans.SetLocalPosition(p);
-}
-void TransformExtensions::AddYLocalPosition(Transform& trans, float value) {
-    Vector3 p = trans.localPosition();
-    p.y += value;
-    trans.SetLocalPosition(p);
-}
-void TransformExtensions::AddZLocalPosition(Transform& trans, float value) {
-    Vector3 p = trans.localPosition();
-    p.z += value;
-    trans.SetLocalPosition(p);
-}
+void TransformExtensions::AddXLocalPosition(Transform& trans, float value) { AddLocalPositionAxis(trans, 0, value); }
+void TransformExtensions::AddYLocalPosition(Transform& trans, float value) { AddLocalPositionAxis(trans, 1, value); }
+void TransformExtensions::AddZLocalPosition(Transform& trans, float value) { AddLocalPositionAxis(trans, 2, value); }
 
-void TransformExtensions::SetXLocalScale(Transform& trans, float value) {
-    Vector3 s = trans.localScale();
-    s.x = value;
-    trans.SetLocalScale(s);
-}
-void TransformExtensions::SetYLocalScale(Transform& trans, float value) {
-    Vector3 s = trans.localScale();
-    s.y = value;
-    trans.SetLocalScale(s);
-}
-void TransformExtensions::SetZLocalScale(Transform& trans, float value) {
-    Vector3 s = trans.localScale();
-    s.z = value;
-    trans.SetLocalScale(s);
-}
+void TransformExtensions::SetXLocalScale(Transform& trans, float value) { SetLocalScaleAxis(trans, 0, value); }
+void TransformExtensions::SetYLocalScale(Transform& trans, float value) { SetLocalScaleAxis(trans, 1, value); }
+void TransformExtensions::SetZLocalScale(Transform& trans, float value) { SetLocalScaleAxis(trans, 2, value); }
 
 engine::GameObject& TransformExtensions::AddChild(Transform& transform, std::string name) {
     engine::GameObject& child = engine::GameObject::Create(std::move(name));
