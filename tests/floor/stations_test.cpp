@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "core/events_manager.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -412,6 +414,49 @@ TEST_F(Stations, ATransformerWithAnEmptyInputIdlesUntilAnItemArrives) {
     EXPECT_EQ(Count(output), 1);
     EXPECT_FALSE(station.transformingVFX->isPlaying());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(Stations, OnlyIceCreamFedTransformersSetSpeedAndGemsMachinesDoNotRescaleTheirInput) {
+    config.GetResourceConfig(C::Money)->productionTime = 3.0f;
+    ResourceConfiguration gemsArea;
+    gemsArea.producedCoinType = C::Gems;
+    gemsArea.productionTime = 3.0f;
+    config.resourceConfigs.push_back(gemsArea);
+    engine::AnimatorController controller;
+    controller.AddBool("Working").AddFloat("Speed");
+
+    struct Case {
+        C consumed, produced;
+        float speed;
+        bool rescaled;
+    };
+    for (const Case& c : {Case{C::IceCream, C::Money, 2.0f, true}, Case{C::Money, C::Gems, 0.0f, false}}) {
+        auto& input = MakeInput(c.consumed);
+        auto& output = MakeOutput(c.produced, 10);
+        auto& station = MakeTransformer(c.consumed, c.produced, input, output);
+        station.animator = &station.gameObject().AddComponent<engine::Animator>();
+        station.animator->SetController(controller);
+        station.currencyInputStart->SetLocalScale(engine::Vector3(0.5f));
+        station.Setup(ConsumerData(), 1, 0);
+        Steps(StepsIn(2.5f) + 2);
+        EXPECT_FALSE(station.animator->GetBool("Working"));
+
+        auto& item = NewCurrencyItem(c.consumed, nullptr);
+        engine::Ref<PhysicalCurrency> consumed(&item);
+        input.physicalCurrencyManager->Push(item, false);
+        const engine::Vector3 before = item.transform().localScale();
+        Steps(1);
+        EXPECT_TRUE(station.animator->GetBool("Working"));
+        EXPECT_FLOAT_EQ(station.animator->GetFloat("Speed"), c.speed);
+        Steps(StepsIn(0.05f * 3.0f) + 2);
+        ASSERT_TRUE(consumed);
+        const engine::Vector3 expected = c.rescaled ? engine::Vector3(0.5f) : before;
+        EXPECT_NEAR(consumed->transform().localScale().x, expected.x, 1e-3f);
+        // The second leg ends by destroying the consumed item.
+        Steps(StepsIn(3.0f));
+        EXPECT_FALSE(consumed);
+        EXPECT_EQ(Count(output), 1);
+    }
 }
 
 TEST_F(Stations, AnExceptionInOneLoopStopsOnlyThatStation) {
