@@ -79,6 +79,11 @@ void ValidateLevel(const LevelManager& level, const UnlockAreasData& unlockAreas
     if (level.zones.size() < level.unlockAreas.size())
         Fail(name, "zones", level.zones.size(), "no zone for this area tag");
 
+    if (level.museumPurchases.size() != config.galleryPurchases.size())
+        Fail(name, "museumPurchases", std::min(level.museumPurchases.size(), config.galleryPurchases.size()),
+             std::to_string(level.museumPurchases.size()) + " museum tags for " +
+                 std::to_string(config.galleryPurchases.size()) + " museum purchases");
+
     RequireRecords(name, "stations", stations.stations.size(), level.resourceAreas.size());
     for (size_t i = 0; i < level.resourceAreas.size(); ++i)
         if (const ResourceArea* area = level.resourceAreas[i].TryGet())
@@ -86,10 +91,6 @@ void ValidateLevel(const LevelManager& level, const UnlockAreasData& unlockAreas
                            area->sinks.size());
     RequireRecords(name, "unlockAreas", unlockAreas.unlockAreas.size(), level.unlockAreas.size());
     RequireRecords(name, "decorations", museums.decorations.size(), level.museumPurchases.size());
-    if (level.museumPurchases.size() != config.galleryPurchases.size())
-        Fail(name, "museumPurchases", std::min(level.museumPurchases.size(), config.galleryPurchases.size()),
-             std::to_string(level.museumPurchases.size()) + " museum tags for " +
-                 std::to_string(config.galleryPurchases.size()) + " museum purchases");
 }
 
 }  // namespace game
