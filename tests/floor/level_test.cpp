@@ -15,7 +15,11 @@
 #include "floor/level_validation.h"
 #include "floor/museum_piece.h"
 #include "floor/resource_area.h"
+#include "floor/assistant.h"
 #include "floor/resource_producer.h"
+#include "floor/resource_transformer.h"
+#include "floor/shop_upgrade.h"
+#include "floor/sink.h"
 #include "floor/station_upgrader.h"
 #include "floor/storage.h"
 #include "floor/storage_station.h"
@@ -184,6 +188,9 @@ TEST_F(LevelTest, TheLevelRebuiltFromItsRecordsMatchesTheSceneItWasSavedFrom) {
     for (int i = 0; i < 4; ++i) level->unlockAreas[1]->InteractRepeated(*player);
     level->unlockAreas[0]->CompleteConsumer();
     level->resourceAreas[0]->stationUpgrader->OnUpgradeBought();
+    // The first slot bought puts the second on sale.
+    level->resourceAreas[0]->SlotPriceTag(0)->completed = true;
+    level->resourceAreas[0]->SlotPriceTag(1)->Setup(ConsumerData({{C::IceCream, 5}}, false, true));
     Advance(2.0f);
 
     UnlockAreasData areas;
@@ -198,6 +205,8 @@ TEST_F(LevelTest, TheLevelRebuiltFromItsRecordsMatchesTheSceneItWasSavedFrom) {
     ASSERT_EQ(stations.stations.size(), 1u);
     EXPECT_EQ(stations.stations[0].level, 1);
     EXPECT_EQ(stations.stations[0].upgraderConsumer.remaining.at(0).amount, 2);
+    EXPECT_EQ(stations.stations[0].unlockIndex, 1);
+    EXPECT_EQ(stations.stations[0].slotConsumer.remaining.at(0).amount, 5);
 
     playerDirector->currentUnlockAreas() = areas;
     playerDirector->currentStations() = stations;
@@ -205,7 +214,11 @@ TEST_F(LevelTest, TheLevelRebuiltFromItsRecordsMatchesTheSceneItWasSavedFrom) {
     level->unlockAreas[0]->completed = false;
     level->unlockAreas[1]->Setup(ConsumerData({{C::Money, 20}}, false, true));
     level->resourceAreas[0]->stationUpgrader->currentLevel = 0;
+    level->resourceAreas[0]->SlotPriceTag(0)->completed = false;
+    level->resourceAreas[0]->SlotPriceTag(1)->Setup(false);
     level->Setup();
+    EXPECT_EQ(level->resourceAreas[0]->GetMaxUnlocked(), 1);
+    EXPECT_TRUE(level->resourceAreas[0]->SlotPriceTag(1)->active);
 
     EXPECT_TRUE(level->unlockAreas[0]->completed);
     EXPECT_TRUE(level->zones[0]->IsUnlocked());
@@ -306,6 +319,57 @@ TEST_F(LevelTest, TheLoaderStopsWhenSceneConfigurationAndRecordsDisagree) {
             EXPECT_STREQ(e.what(), c.message);
         }
     }
+}
+
+TEST_F(LevelTest, TheLoaderStopsWhenASinkOrATransformerConsumesAnotherCoin) {
+    auto& area = AddArea(1, 1);
+    config.resourceConfigs[0].consumedCoinTypes = {C::IceCream};
+    auto& sink = MakeZone<Sink>("Sink", kAway, [](Sink& s) { s.consumedCoinType = C::IceCream; });
+    area.sinks.emplace_back(&sink);
+    auto& transformer = engine::GameObject::Create("Transformer").AddComponent<ResourceTransformer>();
+    transformer.unlocker = &MakeTag("SlotTag");
+    transformer.resourcesInput = &sink;
+    transformer.consumedCoinType = C::IceCream;
+    area.resourceStations.emplace_back(&transformer);
+    EXPECT_NO_THROW(Validate());
+
+    transformer.consumedCoinType = C::Money;
+    EXPECT_THROW(
+        {
+            try {
+                Validate();
+            } catch (const LevelDataError& e) {
+                EXPECT_STREQ(e.what(), "level 'Factory': resourceAreas[0].resourceStations[1]: the transformer "
+                                       "consumes a different coin than its sink");
+                throw;
+            }
+        },
+        LevelDataError);
+
+    transformer.consumedCoinType = C::IceCream;
+    sink.consumedCoinType = C::Gems;
+    EXPECT_THROW(Validate(), LevelDataError);
+}
+
+TEST_F(LevelTest, AnAssistantComesInOnlyOnceItsUpgradeIsBought) {
+    ShopUpgrade hire;
+    hire.id = "hire-1";
+    auto& assistant = engine::GameObject::Create("Assistant").AddComponent<Assistant>();
+    level->assistants.emplace_back(&assistant);
+    level->assistantUnlocks.push_back(&hire);
+    AddArea(1, 1);
+    level->Setup();
+    EXPECT_FALSE(assistant.gameObject().activeSelf());
+    EXPECT_EQ(level->GetAssistant("hire-1"), &assistant);
+    EXPECT_EQ(level->GetAssistant("other"), nullptr);
+
+    level->SetupAssistant("hire-1");
+    EXPECT_TRUE(assistant.gameObject().activeSelf());
+
+    playerDirector->shopUpgradesData.shopUpgrades.push_back({"hire-1", true});
+    assistant.gameObject().SetActive(false);
+    level->Setup();
+    EXPECT_TRUE(assistant.gameObject().activeSelf());
 }
 
 TEST_F(LevelTest, TheLoaderStopsWhenRecordsAreShorterThanTheScene) {
