@@ -21,6 +21,7 @@
 namespace game {
 
 void LevelManager::Awake() {
+    hooksOwner = this;
     ShopUpgrade::setupAssistant = [this](const std::string& id) { SetupAssistant(id); };
     ShopUpgrade::getAssistant = [this](const std::string& id) -> engine::Transform* {
         Assistant* assistant = GetAssistant(id);
@@ -29,6 +30,9 @@ void LevelManager::Awake() {
 }
 
 void LevelManager::OnDestroy() {
+    // Another level's hooks stay in place.
+    if (hooksOwner != this) return;
+    hooksOwner = nullptr;
     ShopUpgrade::setupAssistant = nullptr;
     ShopUpgrade::getAssistant = nullptr;
 }

@@ -84,6 +84,8 @@ public:
 
 private:
     void BringIn(Assistant& assistant);
+    // The level whose assistants the shop's hooks reach: the last one woken.
+    static inline LevelManager* hooksOwner = nullptr;
 };
 
 }  // namespace game
