@@ -153,6 +153,12 @@ TEST_F(LevelTest, ProgressionCountsBoughtItemsOverAllPurchasableItems) {
     EXPECT_EQ(level->GetMaxArea(), Structs::Areas::GemsStation);
     EXPECT_TRUE(level->IsAreaUnlocked(Structs::Areas::GemsStation));
     EXPECT_FALSE(level->IsAreaUnlocked(Structs::Areas::SorbelloStation));
+
+    level->UnlockAll();
+    for (Structs::Areas area :
+         {Structs::Areas::SorbelloStation, Structs::Areas::MoneyStation, Structs::Areas::GemsStation})
+        EXPECT_TRUE(level->IsAreaUnlocked(area));
+    EXPECT_FLOAT_EQ(level->GetLevelProgression(), 4.0f / 26.0f);
 }
 
 TEST_F(LevelTest, AFreshLevelStartsWithFullPricesAndTheStarterIceCreams) {
