@@ -21,4 +21,19 @@ WareHouseData& PlayerDirector::currentWarehouse() {
     return wareHouses.front();
 }
 
+UnlockAreasData& PlayerDirector::currentUnlockAreas() {
+    if (unlockAreas.empty()) unlockAreas.resize(1);
+    return unlockAreas.front();
+}
+
+StationsData& PlayerDirector::currentStations() {
+    if (stations.empty()) stations.resize(1);
+    return stations.front();
+}
+
+MuseumData& PlayerDirector::currentMuseums() {
+    if (museums.empty()) museums.resize(1);
+    return museums.front();
+}
+
 }  // namespace game

@@ -7,7 +7,10 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "flow/museum_data.h"
 #include "flow/shop_upgrades_data.h"
+#include "flow/stations_data.h"
+#include "flow/unlock_areas_data.h"
 #include "flow/ware_house_data.h"
 
 namespace game {
@@ -41,6 +44,16 @@ public:
     // The entry of the level being played (the game plays level 0), appended
     // empty when the list lacks it.
     WareHouseData& currentWarehouse();
+
+    // --- Read by the level set-up --------------------------------------------
+    // One record of each kind per level; the current entries, appended empty
+    // when a list lacks them (the level's set-up fills a fresh one).
+    std::vector<UnlockAreasData> unlockAreas;
+    std::vector<StationsData> stations;
+    std::vector<MuseumData> museums;
+    UnlockAreasData& currentUnlockAreas();
+    StationsData& currentStations();
+    MuseumData& currentMuseums();
 };
 
 }  // namespace game
