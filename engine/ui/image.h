@@ -16,7 +16,7 @@ namespace engine {
 class Sprite;
 class Texture;
 
-class Image : public Graphic, public ILayoutElement {
+class Image : public Graphic, public ContentLayoutElement {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
@@ -59,15 +59,8 @@ public:
 
     Ref<Texture> mainTexture() const override;
 
-    void CalculateLayoutInputHorizontal() override {}
-    void CalculateLayoutInputVertical() override {}
-    float minWidth() const override { return 0.0f; }
     float preferredWidth() const override;
-    float flexibleWidth() const override { return -1.0f; }
-    float minHeight() const override { return 0.0f; }
     float preferredHeight() const override;
-    float flexibleHeight() const override { return -1.0f; }
-    int32_t layoutPriority() const override { return 0; }
 
 private:
     Ref<Sprite> spriteValue;

@@ -51,6 +51,19 @@ public:
     virtual int32_t layoutPriority() const = 0;
 };
 
+// A graphic whose only say in a layout is its preferred size (its sprite's or
+// its text's): no minimum, no flexible share, the lowest priority.
+class ContentLayoutElement : public ILayoutElement {
+public:
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float minWidth() const override { return 0.0f; }
+    float flexibleWidth() const override { return -1.0f; }
+    float minHeight() const override { return 0.0f; }
+    float flexibleHeight() const override { return -1.0f; }
+    int32_t layoutPriority() const override { return 0; }
+};
+
 class ILayoutController {
 public:
     virtual ~ILayoutController() = default;

@@ -13,7 +13,7 @@
 
 namespace engine {
 
-class Text : public Graphic, public ILayoutElement {
+class Text : public Graphic, public ContentLayoutElement {
 public:
     const std::string& text() const { return content; }
     virtual void SetText(std::string value);
@@ -41,15 +41,8 @@ public:
     // The text as drawn: rich tags removed when rich text is on.
     std::string drawnText() const;
 
-    void CalculateLayoutInputHorizontal() override {}
-    void CalculateLayoutInputVertical() override {}
-    float minWidth() const override { return 0.0f; }
     float preferredWidth() const override;
-    float flexibleWidth() const override { return -1.0f; }
-    float minHeight() const override { return 0.0f; }
     float preferredHeight() const override;
-    float flexibleHeight() const override { return -1.0f; }
-    int32_t layoutPriority() const override { return 0; }
 
 private:
     std::string content;

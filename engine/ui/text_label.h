@@ -47,7 +47,7 @@ enum class TextAlignmentOptions {
     Justified = 520,
 };
 
-class TextLabel : public Graphic, public ILayoutElement {
+class TextLabel : public Graphic, public ContentLayoutElement {
 public:
     const std::string& text() const { return content; }
     virtual void SetText(std::string value);
@@ -78,13 +78,6 @@ public:
     // Recomputes what depends on the rect now (the fitted size).
     void ForceMeshUpdate();
 
-    void CalculateLayoutInputHorizontal() override {}
-    void CalculateLayoutInputVertical() override {}
-    float minWidth() const override { return 0.0f; }
-    float flexibleWidth() const override { return -1.0f; }
-    float minHeight() const override { return 0.0f; }
-    float flexibleHeight() const override { return -1.0f; }
-    int32_t layoutPriority() const override { return 0; }
 
 private:
     void Changed();
