@@ -332,6 +332,11 @@ private:
     // True when the player did something.
     bool Act() {
         std::vector<Tag*> tags = OnSale();
+        for (Tag* tag : tags)
+            if (!tag->Owed()) {  // a free price completes as the player walks by
+                Complete(*tag);
+                return true;
+            }
         // A price in a coin that nothing makes yet (an upgrade of an area without stations) waits.
         Tag* target = nullptr;
         for (Tag* tag : tags)
