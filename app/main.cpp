@@ -13,6 +13,10 @@
 #include "engine/di/project_context.h"
 #include "engine/core/application.h"
 #include "floor/floor_templates.h"
+#include "floor/level_manager.h"
+#include "floor/level_report.h"
+#include "flow/game_director.h"
+#include "flow/game_scene.h"
 #include "ui/ui_templates.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -51,6 +55,9 @@ void PrintSummary(engine::Engine& engine, uint32_t seed, const std::string& data
     std::printf("  scene: %s\n", engine.scenes().GetActiveScene().name().c_str());
     if (replay)
         std::printf("  replay: %zu of %zu touch events played\n", replay->playedCount(), replay->eventCount());
+    auto director = game::GameDirector::instance;
+    if (director && director->currentLevel)
+        std::fputs(game::DescribeLevel(*director->currentLevel, director->playerManagerMe().TryGet()).c_str(), stdout);
 }
 
 }  // namespace
@@ -97,6 +104,7 @@ int main(int argc, char** argv) {
         engine::Engine engine;
         app::PlatformServices services = app::InstallPlatformServices(dataDir);
         engine::di::ProjectContext::Get();
+        game::LoadGameScene(engine.scenes());
         // The player comes first so that it runs ahead of the input step.
         engine::ReplayPlayer* player = replay ? &engine::ReplayPlayer::Start(std::move(*replay)) : nullptr;
         // Without a desktop back end every run is headless.

@@ -31,6 +31,8 @@ public:
         Tovi = 6,
         Gallery = 7,
     };
+    // The enumeration's own name ("MoneyStation"), as analytics send it.
+    static const char* AreaName(Areas area);
     enum class TutorialSteps : int32_t {
         Step1 = 0,
         Step2 = 1,

@@ -18,26 +18,12 @@ namespace game {
 
 namespace {
 
-const char* AreaName(Structs::Areas area) {
-    switch (area) {
-        case Structs::Areas::None: return "None";
-        case Structs::Areas::SorbelloStation: return "SorbelloStation";
-        case Structs::Areas::MoneyStation: return "MoneyStation";
-        case Structs::Areas::GemsStation: return "GemsStation";
-        case Structs::Areas::Shop: return "Shop";
-        case Structs::Areas::Expedition: return "Expedition";
-        case Structs::Areas::Tovi: return "Tovi";
-        case Structs::Areas::Gallery: return "Gallery";
-    }
-    return "None";
-}
-
 void ReportUnlock(Structs::Areas area) {
     if (area == Structs::Areas::None) return;
     auto store = PersistentDataObject::instance;
     auto analytics = AnalyticsManager::instance;
     if (!store || !analytics) return;
-    store->SetString(STRING_PARAMS::station_name, AreaName(area));
+    store->SetString(STRING_PARAMS::station_name, Structs::AreaName(area));
     analytics->UnlockStation();
     FTUE_STEP_NAME landmark;
     switch (area) {

@@ -1,6 +1,7 @@
 #include "flow/game_director.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/random.h"
@@ -16,6 +17,31 @@ namespace game {
 void GameDirector::Awake() {
     if (instance && instance.TryGet() != this) return;
     instance = engine::Ref<GameDirector>(this);
+}
+
+void GameDirector::Setup() {
+    StartSequenceEnded = false;
+    amountCollectable = 0;
+    if (!listLevels.empty()) {
+        if (idLevel < 0 || static_cast<size_t>(idLevel) >= listLevels.size())
+            throw std::out_of_range("GameDirector::Setup: idLevel " + std::to_string(idLevel) + " of " +
+                                    std::to_string(listLevels.size()) + " levels");
+        currentLevel = listLevels[static_cast<size_t>(idLevel)];
+        for (const auto& level : listLevels)
+            if (level && level != currentLevel) level->gameObject().SetActive(false);
+    }
+    if (!currentLevel) throw std::logic_error("GameDirector::Setup: no level to start");
+    currentLevel->gameObject().SetActive(true);
+    currentLevel->Setup();
+
+    // Each player stands on its spawn point; the level has at least one.
+    const auto& spawns = currentLevel->listSpawns;
+    for (size_t i = 0; i < players.size() && i < spawns.size(); ++i)
+        if (players[i] && spawns[i]) players[i]->transform().SetPositionAndRotation(spawns[i]->position(), spawns[i]->rotation());
+    // Without the elevator intro the start ends the way the intro ends: the
+    // main player may move.
+    if (auto me = playerManagerMe()) me->statePlayer = PlayerManager::StatePlayer::Movement;
+    StartSequenceEnded = true;
 }
 
 engine::Ref<PlayerManager> GameDirector::playerManagerMe() const {

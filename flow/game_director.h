@@ -24,6 +24,12 @@ public:
 
     // Entry 0 is the player the user steers.
     std::vector<engine::Ref<PlayerManager>> players;
+    // The levels placed in the scene; the game plays entry idLevel.
+    std::vector<engine::Ref<LevelManager>> listLevels;
+    int32_t idLevel = 0;
+    int32_t amountCollectable = 0;
+    // The intro has ended.
+    bool StartSequenceEnded = false;
     engine::Ref<StartGameDirector> startGameDirector;
     // The pick-up particles of IceCream, Money and Gems, in this order.
     engine::Ref<engine::ParticleSystem> moneyParticles;
@@ -31,6 +37,10 @@ public:
     engine::Ref<engine::ParticleSystem> dogecoinParticles;
 
     void Awake() override;
+
+    // The level start: activates the current level, rebuilds it from the
+    // save records and puts the players on the level's spawn points.
+    void Setup();
 
     // The main player; empty when there are no players.
     engine::Ref<PlayerManager> playerManagerMe() const;

@@ -1,0 +1,137 @@
+#pragma once
+// Where everything of one level stands on the factory floor, as authored in
+// the level's layout file (assets/Scenes/<scene>.json). The level builder
+// turns it into the scene's objects; the economy lives in the LevelConfig
+// the layout names. Every object that the save document or an assistant
+// finds again later carries a stable `id`, which becomes its object's name.
+//
+// Rooms are the parts of the floor behind an area price tag: a production
+// area is a room of its own, the kitchen and the museum hall are rooms too.
+// Positions inside a room are relative to the room's position.
+
+#include <string>
+#include <vector>
+
+#include "core/coin_type.h"
+#include "core/structs.h"
+#include "engine/assets/asset.h"
+#include "engine/json/json.h"
+#include "engine/math.h"
+
+namespace game {
+
+struct LayoutPoint {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+
+    engine::Vector3 ToVector() const { return {x, y, z}; }
+};
+FROSTWORKS_RECORD(LayoutPoint, x, y, z)
+
+// A solid box: the floor, a wall, a barrier, a prop.
+struct LayoutBlock {
+    std::string name;
+    LayoutPoint position;
+    LayoutPoint size{1.0f, 1.0f, 1.0f};
+    // An HTML colour ("#RRGGBB").
+    std::string color = "#9AA3AD";
+};
+FROSTWORKS_RECORD(LayoutBlock, name, position, size, color)
+
+// One placed object: a spawn point, a storage, a station slot.
+struct LayoutSpot {
+    std::string id;
+    LayoutPoint position;
+    // Degrees about the vertical axis.
+    float yaw = 0.0f;
+};
+FROSTWORKS_RECORD(LayoutSpot, id, position, yaw)
+
+struct LayoutSink {
+    std::string id;
+    CoinType coin = CoinType::IceCream;
+    LayoutPoint position;
+};
+FROSTWORKS_RECORD(LayoutSink, id, coin, position)
+
+// One production area, in the order of the level's resource configurations.
+struct LayoutArea {
+    std::string id;
+    LayoutPoint position;
+    LayoutSpot output;
+    LayoutSpot upgrader;
+    // Transformers take their input from the first sink.
+    std::vector<LayoutSink> sinks;
+    // In buying order; each slot's price tag stands in front of it.
+    std::vector<LayoutSpot> slots;
+    LayoutSpot focus;
+};
+FROSTWORKS_RECORD(LayoutArea, id, position, output, upgrader, sinks, slots, focus)
+
+struct LayoutRoom {
+    std::string id;
+    LayoutPoint position;
+};
+FROSTWORKS_RECORD(LayoutRoom, id, position)
+
+// An area price tag: buying it shows `room` and removes the barrier.
+struct LayoutAreaTag {
+    std::string id;
+    Structs::Areas area = Structs::Areas::None;
+    LayoutPoint position;
+    std::string room;
+    std::vector<LayoutBlock> barrier;
+};
+FROSTWORKS_RECORD(LayoutAreaTag, id, area, position, room, barrier)
+
+// Something placed in a room ("" for the open floor).
+struct LayoutPlaced {
+    std::string id;
+    std::string room;
+    LayoutPoint position;
+    std::string color = "#C9A227";
+};
+FROSTWORKS_RECORD(LayoutPlaced, id, room, position, color)
+
+struct LayoutAssistant {
+    std::string id;
+    // The shop upgrade that hires this assistant.
+    std::string unlock;
+    LayoutPoint position;
+};
+FROSTWORKS_RECORD(LayoutAssistant, id, unlock, position)
+
+struct LayoutWaypoints {
+    std::string id;
+    std::vector<LayoutPoint> points;
+};
+FROSTWORKS_RECORD(LayoutWaypoints, id, points)
+
+class LevelLayout : public engine::Asset {
+public:
+    // The level object's name and its economy asset.
+    std::string level = "Level1";
+    std::string levelConfig = "Levels/Level1";
+    std::vector<LayoutBlock> floors;
+    std::vector<LayoutBlock> walls;
+    std::vector<LayoutSpot> spawns;
+    LayoutSpot exitZone;
+    LayoutSpot cameraFocus;
+    LayoutSpot elevator;
+    LayoutSpot starterPile;
+    LayoutPlaced warehouse;
+    std::vector<LayoutRoom> rooms;
+    std::vector<LayoutArea> areas;
+    std::vector<LayoutAreaTag> areaTags;
+    std::vector<LayoutPlaced> museumPieces;
+    std::vector<LayoutAssistant> assistants;
+    LayoutPlaced shop;
+    LayoutPlaced expedition;
+    LayoutPlaced chef;
+    std::vector<LayoutWaypoints> waypoints;
+};
+FROSTWORKS_RECORD(LevelLayout, level, levelConfig, floors, walls, spawns, exitZone, cameraFocus, elevator, starterPile,
+                  warehouse, rooms, areas, areaTags, museumPieces, assistants, shop, expedition, chef, waypoints)
+
+}  // namespace game

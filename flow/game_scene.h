@@ -1,0 +1,27 @@
+#pragma once
+// The game scene "1-Game": the directors, the real camera, the player and
+// the first level, built from the level's layout asset. The splash hands
+// over to it; until the splash and the menu exist, the app loads it and
+// starts the level itself.
+
+namespace engine {
+class SceneManager;
+}
+
+namespace game {
+
+class LevelManager;
+
+inline constexpr const char* kGameSceneName = "1-Game";
+// The layout asset of the first level.
+inline constexpr const char* kFirstLevelLayout = "Scenes/1-Game";
+
+// Registers the scene's builder under kGameSceneName.
+void RegisterGameScene(engine::SceneManager& scenes);
+
+// Loads the game scene as the only scene and runs the level start; returns
+// the level being played. LevelDataError or engine::AssetError when the
+// level's assets disagree or can't be read.
+LevelManager& LoadGameScene(engine::SceneManager& scenes);
+
+}  // namespace game

@@ -1,0 +1,256 @@
+// The game scene and the first level as shipped: what the layout builds,
+// that its zones can be reached and used, and that a broken layout stops
+// the start with a message naming what is wrong.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/events_manager.h"
+#include "engine/assets/resources.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "floor/assistant.h"
+#include "floor/consumer.h"
+#include "floor/floor_templates.h"
+#include "floor/interactable.h"
+#include "floor/level_builder.h"
+#include "floor/level_config.h"
+#include "floor/level_manager.h"
+#include "floor/level_report.h"
+#include "floor/level_validation.h"
+#include "floor/museum_piece.h"
+#include "floor/physical_currency_manager.h"
+#include "floor/player_manager.h"
+#include "floor/resource_area.h"
+#include "floor/resource_station.h"
+#include "floor/sink.h"
+#include "floor/station_upgrader.h"
+#include "floor/storage.h"
+#include "floor/storage_station.h"
+#include "floor/ware_house.h"
+#include "floor/waypoint_group.h"
+#include "floor/zone.h"
+#include "flow/game_director.h"
+#include "flow/game_scene.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using namespace game;
+using C = CoinType;
+
+class GameScene : public testing_support::EngineTest {
+protected:
+    static constexpr float kStep = 0.02f;
+
+    void SetUp() override {
+        EventsManager::ResetAllForTests();
+        RegisterFloorTemplates();
+    }
+    void TearDown() override { EventsManager::ResetAllForTests(); }
+
+    LevelManager& Load() {
+        LevelManager& level = LoadGameScene(engine.scenes());
+        player = GameDirector::instance->playerManagerMe().TryGet();
+        return level;
+    }
+
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) engine.Tick(kStep);
+    }
+
+    // Puts the player on the zone and lets it stand there for `seconds`.
+    void StandOn(const engine::Component& zone, float seconds) {
+        player->isMoving = false;
+        player->transform().SetPosition(zone.transform().position());
+        Steps(static_cast<int>(seconds / kStep + 0.5f));
+    }
+
+    static int32_t Count(const Storage& storage) { return storage.physicalCurrencyManager->Count(); }
+
+    PlayerManager* player = nullptr;
+};
+
+TEST_F(GameScene, TheFirstLevelIsBuiltFromItsLayoutAndStartsFresh) {
+    LevelManager& level = Load();
+    EXPECT_TRUE(level.ready);
+    EXPECT_TRUE(level.gameObject().activeInHierarchy());
+    EXPECT_EQ(engine.scenes().GetActiveScene().name(), "1-Game");
+
+    const LevelConfig& config = *level.levelConfig;
+    ASSERT_EQ(level.resourceAreas.size(), config.resourceConfigs.size());
+    const C produced[] = {C::IceCream, C::Money, C::Gems};
+    for (size_t i = 0; i < level.resourceAreas.size(); ++i) {
+        const ResourceArea& area = *level.resourceAreas[i];
+        EXPECT_EQ(area.producedStorage->coinType, produced[i]) << "area " << i;
+        EXPECT_EQ(area.resourceStations.size(), config.resourceConfigs[i].nextStationsCost.size()) << "area " << i;
+        EXPECT_EQ(area.sinks.size(), config.resourceConfigs[i].consumedCoinTypes.size()) << "area " << i;
+        EXPECT_EQ(area.GetMaxUnlocked(), 0);
+    }
+    EXPECT_EQ(level.unlockAreas.size(), config.unlockAreaCosts.size());
+    EXPECT_EQ(level.zones.size(), level.unlockAreas.size());
+    EXPECT_EQ(level.museumPurchases.size(), config.galleryPurchases.size());
+    EXPECT_EQ(level.museumPieces.size(), level.museumPurchases.size());
+    EXPECT_EQ(level.unlockAreas[0]->area, Structs::Areas::SorbelloStation);
+
+    // Every room is shut behind its barrier; the starter pile and the
+    // ice-cream output each hold the first five ice creams.
+    for (const auto& zone : level.zones) EXPECT_TRUE(zone->IsLocked()) << zone->gameObject().name();
+    EXPECT_TRUE(level.unlockAreas[0]->active);
+    EXPECT_FALSE(level.unlockAreas[1]->active);
+    EXPECT_EQ(Count(*level.initialResources), 5);
+    EXPECT_EQ(Count(*level.resourceAreas[0]->producedStorage), 5);
+    EXPECT_EQ(level.GetLevelProgression(), 0.0f);
+
+    // Nobody is hired yet; the player stands on the first spawn point.
+    ASSERT_FALSE(level.assistants.empty());
+    for (const auto& assistant : level.assistants) EXPECT_FALSE(assistant->gameObject().activeSelf());
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->transform().position(), level.listSpawns[0]->position());
+    ASSERT_TRUE(level.warehouse);
+    EXPECT_EQ(level.warehouse->storages.size(), 3u);
+    ASSERT_TRUE(level.activateChefMenu);
+    ASSERT_TRUE(level.activateExpeditionMenu);
+    ASSERT_TRUE(level.iceCreamAreaFocusPoint && level.moneyAreaFocusPoint && level.gemsAreaFocusPoint);
+    EXPECT_FALSE(engine::FindObjectsOfType<WaypointGroup>(true).empty());
+}
+
+TEST_F(GameScene, EverySavedObjectHasAStableIdOfItsOwn) {
+    auto ids = [](const LevelManager& level) {
+        std::vector<std::string> names;
+        auto add = [&](const engine::Component* c) { names.push_back(c ? c->gameObject().name() : ""); };
+        for (const auto& area : level.resourceAreas) {
+            add(area.TryGet());
+            add(area->producedStorage.TryGet());
+            add(area->stationUpgrader.TryGet());
+            for (const auto& sink : area->sinks) add(sink.TryGet());
+            for (const auto& slot : area->resourceStations) {
+                add(slot.TryGet());
+                add(slot->unlocker.TryGet());
+            }
+        }
+        for (const auto& tag : level.unlockAreas) add(tag.TryGet());
+        for (const auto& tag : level.museumPurchases) add(tag.TryGet());
+        for (const auto& piece : level.museumPieces) add(piece.TryGet());
+        for (const auto& assistant : level.assistants) add(assistant.TryGet());
+        for (const auto& storage : level.warehouse->storages) add(storage.TryGet());
+        add(level.initialResources.TryGet());
+        return names;
+    };
+    const std::vector<std::string> first = ids(Load());
+    std::set<std::string> unique(first.begin(), first.end());
+    EXPECT_EQ(unique.size(), first.size()) << "two saved objects share an id";
+    EXPECT_EQ(unique.count(""), 0u);
+
+    // A second start builds the same ids in the same order.
+    engine.scenes().LoadScene("1-Game");
+    GameDirector::instance->Setup();
+    EXPECT_EQ(ids(*GameDirector::instance->currentLevel), first);
+}
+
+TEST_F(GameScene, NoTwoZonesOverlapSoThePlayerStandsInOneAtATime) {
+    LevelManager& level = Load();
+    level.UnlockAll();
+    Steps(1);
+    std::vector<const Interactable*> zones;
+    for (const Interactable* zone : engine::FindObjectsOfType<Interactable>(true))
+        if (zone->GetComponent<engine::Collider>()) zones.push_back(zone);
+    ASSERT_GT(zones.size(), 20u);
+    for (size_t i = 0; i < zones.size(); ++i)
+        for (size_t j = i + 1; j < zones.size(); ++j) {
+            const engine::Bounds a = zones[i]->GetComponent<engine::Collider>()->bounds();
+            const engine::Bounds b = zones[j]->GetComponent<engine::Collider>()->bounds();
+            EXPECT_FALSE(a.Intersects(b)) << zones[i]->gameObject().name() << " and " << zones[j]->gameObject().name();
+        }
+}
+
+TEST_F(GameScene, TheStarterPilePaysForTheIceCreamAreaAndItsFirstSlotStartsProducing) {
+    LevelManager& level = Load();
+    ResourceArea& area = *level.resourceAreas[0];
+    StorageStation& output = *area.producedStorage;
+
+    StandOn(*level.initialResources, 1.5f);
+    EXPECT_EQ(player->physicalCurrencyManager->AmountOf(C::IceCream), 5);
+    StandOn(*level.unlockAreas[0], 1.5f);
+    EXPECT_TRUE(level.unlockAreas[0]->completed);
+    EXPECT_TRUE(level.zones[0]->IsUnlocked());
+    EXPECT_TRUE(area.gameObject().activeInHierarchy());
+    // Only then does the next area go on sale.
+    EXPECT_TRUE(level.unlockAreas[1]->active);
+    EXPECT_FALSE(level.unlockAreas[2]->active);
+
+    // The output's five ice creams buy the first slot.
+    StandOn(output, 1.5f);
+    EXPECT_EQ(player->physicalCurrencyManager->AmountOf(C::IceCream), 5);
+    Consumer& slotTag = *area.SlotPriceTag(0);
+    player->transform().SetPosition(slotTag.transform().position());
+    for (int i = 0; i < 200 && !slotTag.completed; ++i) Steps(1);
+    ASSERT_TRUE(slotTag.completed);
+    EXPECT_EQ(area.GetMaxUnlocked(), 1);
+
+    // Walk off; the new station makes its first item 1.5 s after it was
+    // bought and hands it over one production time later.
+    const float bought = engine::Time::time();
+    player->transform().SetPosition(level.listSpawns[0]->position());
+    const int32_t before = Count(output);
+    for (int i = 0; i < 1000 && Count(output) == before; ++i) Steps(1);
+    EXPECT_EQ(Count(output), before + 1);
+    EXPECT_NEAR(engine::Time::time() - bought, 1.5f + area.resourceStations[0]->productionTime(), 3 * kStep);
+    EXPECT_THAT(DescribeLevel(level, player), testing::HasSubstr("producing 1"));
+    EXPECT_GT(level.GetLevelProgression(), 0.0f);
+}
+
+// --- A broken layout ---------------------------------------------------------
+
+TEST_F(GameScene, ABrokenLayoutNamesTheListAndTheIndex) {
+    auto shipped = engine::Resources::Load<LevelLayout>(kFirstLevelLayout);
+    auto config = engine::Resources::Load<LevelConfig>(shipped->levelConfig);
+    ASSERT_TRUE(shipped && config);
+
+    struct Case {
+        const char* what;
+        void (*breakIt)(LevelLayout&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unknown room", [](LevelLayout& l) { l.areaTags[1].room = "attic"; }, "areaTags[1]: no room 'attic'"},
+        {"tag without a room", [](LevelLayout& l) { l.areaTags[0].room = ""; }, "areaTags[0]: an area tag needs a room"},
+        {"unknown hire", [](LevelLayout& l) { l.assistants[0].unlock = "nobody"; }, "assistants[0]: no shop upgrade 'nobody'"},
+        {"area beyond the configuration", [](LevelLayout& l) { l.areas.push_back(l.areas[0]); l.areas.back().id = "x"; },
+         "areas[3]: the level configuration has no such area"},
+        {"transformer without its sink", [](LevelLayout& l) { l.areas[1].sinks.clear(); }, "areas[1]: a transformer area needs a sink"},
+        {"room twice", [](LevelLayout& l) { l.rooms.push_back(l.rooms[0]); }, "is defined twice"},
+    };
+    for (const Case& c : cases) {
+        // Assets are not copies: break the engine's cached layout and mend it after.
+        LevelLayout& layout = *shipped;
+        const auto rooms = layout.rooms;
+        const auto areas = layout.areas;
+        const auto areaTags = layout.areaTags;
+        const auto assistants = layout.assistants;
+        c.breakIt(layout);
+        try {
+            BuildLevel(layout, *config);
+            ADD_FAILURE() << c.what << ": built";
+        } catch (const LevelDataError& e) {
+            EXPECT_THAT(e.what(), testing::HasSubstr(c.message)) << c.what;
+            EXPECT_THAT(e.what(), testing::HasSubstr("Level1")) << c.what;
+        }
+        layout.rooms = rooms;
+        layout.areas = areas;
+        layout.areaTags = areaTags;
+        layout.assistants = assistants;
+    }
+}
+
+TEST_F(GameScene, AMissingLayoutIsALevelDataError) {
+    EXPECT_THROW(BuildLevelFromAssets("Scenes/NoSuchLevel"), LevelDataError);
+}
+
+}  // namespace
