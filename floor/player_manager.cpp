@@ -21,6 +21,12 @@ void PlaySound(const std::string SoundBank::*clip) {
 
 }  // namespace
 
+void PlayerManager::DoPress() { isMoving = true; }
+
+void PlayerManager::DoDrag(engine::Vector2 value) {
+    if (statePlayer == StatePlayer::Movement && isMoving) drag = value;
+}
+
 void PlayerManager::DoRelease() {
     if (statePlayer == StatePlayer::Movement && !GameInfoManager::Parameters().moveAutomaticallyForward)
         isMoving = false;

@@ -8,6 +8,7 @@
 #include "engine/async/task.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/math.h"
 
 namespace game {
 
@@ -38,8 +39,14 @@ public:
     bool TakePhysicalCurrency(PhysicalCurrency& physicalCurrency, bool takeWhenBlocked);
     // Pops the last item of the coin; the caller has checked that there is one.
     PhysicalCurrency& DropPhysicalCurrency(CoinType coinType, bool withSound);
+    // The touch input's hooks: a finger goes down, moves, lifts.
+    void DoPress();
+    void DoDrag(engine::Vector2 drag);
     // Releases the finger: the player stops unless it always walks forward.
     void DoRelease();
+
+    // The current drag from the joystick.
+    engine::Vector2 drag{0.0f, 0.0f};
 };
 
 }  // namespace game

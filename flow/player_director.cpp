@@ -21,6 +21,11 @@ WareHouseData& PlayerDirector::currentWarehouse() {
     return wareHouses.front();
 }
 
+CharacterData& PlayerDirector::currentCharacter() {
+    if (characters.empty()) characters.resize(1);
+    return characters.front();
+}
+
 UnlockAreasData& PlayerDirector::currentUnlockAreas() {
     if (unlockAreas.empty()) unlockAreas.resize(1);
     return unlockAreas.front();

@@ -7,6 +7,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include <string>
+
+#include "flow/character_data.h"
 #include "flow/museum_data.h"
 #include "flow/shop_upgrades_data.h"
 #include "flow/stations_data.h"
@@ -19,6 +22,8 @@ class PlayerDirector : public engine::Behaviour {
 public:
     static inline engine::Ref<PlayerDirector> instance;
 
+    // The player's display name.
+    std::string nickname = "You";
     ShopUpgradesData shopUpgradesData;
     bool markForSaving = false;
 
@@ -44,6 +49,9 @@ public:
     // The entry of the level being played (the game plays level 0), appended
     // empty when the list lacks it.
     WareHouseData& currentWarehouse();
+    // What the player carries, one record per level.
+    std::vector<CharacterData> characters;
+    CharacterData& currentCharacter();
 
     // --- Read by the level set-up --------------------------------------------
     // One record of each kind per level; the current entries, appended empty
