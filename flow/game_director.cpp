@@ -44,6 +44,11 @@ void GameDirector::Setup() {
     StartSequenceEnded = true;
 }
 
+void GameDirector::HideHandTutorial() {
+    showingHandTutorial = false;
+    if (hideHandHint) hideHandHint();
+}
+
 engine::Ref<PlayerManager> GameDirector::playerManagerMe() const {
     return players.empty() ? engine::Ref<PlayerManager>() : players.front();
 }

@@ -30,6 +30,8 @@ public:
     int32_t amountCollectable = 0;
     // The intro has ended.
     bool StartSequenceEnded = false;
+    // The HUD's hand hint is showing.
+    bool showingHandTutorial = false;
     engine::Ref<StartGameDirector> startGameDirector;
     // The pick-up particles of IceCream, Money and Gems, in this order.
     engine::Ref<engine::ParticleSystem> moneyParticles;
@@ -41,6 +43,11 @@ public:
     // The level start: activates the current level, rebuilds it from the
     // save records and puts the players on the level's spawn points.
     void Setup();
+
+    // Called on the player's first press: the hint goes.
+    void HideHandTutorial();
+    // How the HUD hides its hand hint; the HUD binds itself here.
+    static inline std::function<void()> hideHandHint;
 
     // The main player; empty when there are no players.
     engine::Ref<PlayerManager> playerManagerMe() const;
