@@ -101,6 +101,10 @@ void from_json(const nlohmann::ordered_json& json, GameParameters& p) {
     engine::RequiredField(json, "speedDrag", p.speedDrag);
     engine::RequiredField(json, "maxDragForce", p.maxDragForce);
     engine::RequiredField(json, "deadzone", p.deadzone);
+    // The joystick maps its length from [deadzone, 1] onto [0, 1]: a dead zone
+    // of 1 or more would divide by zero or leave no range at all.
+    if (!(p.deadzone >= 0.0f && p.deadzone < 1.0f))
+        throw engine::AssetFieldError("deadzone", std::to_string(p.deadzone) + " is outside [0, 1)");
     engine::RequiredField(json, "factorBrake", p.factorBrake);
     engine::RequiredField(json, "playerSpeedWhenBreakingDown", p.playerSpeedWhenBreakingDown);
     engine::RequiredField(json, "maxFallingSpeed", p.maxFallingSpeed);

@@ -215,8 +215,10 @@ private:
         return storage;
     }
 
-    Sink& InputSink(const LayoutSink& spot, Transform& parent) {
-        GameObject& object = Pad(spot.id, parent, spot.position.ToVector(), kSinkPadColor);
+    Sink& InputSink(const LayoutSink& spot, Transform& room) {
+        const Vector3 local = spot.position.ToVector();
+        GameObject& object = spot.outside ? Pad(spot.id, *rootTransform, room.localPosition() + local, kSinkPadColor)
+                                          : Pad(spot.id, room, local, kSinkPadColor);
         auto& sink = object.AddComponent<Sink>();
         sink.consumedCoinType = spot.coin;
         sink.physicalCurrencyManager = &Stack(object, 3, 3);

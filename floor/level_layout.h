@@ -52,8 +52,11 @@ struct LayoutSink {
     std::string id;
     CoinType coin = CoinType::IceCream;
     LayoutPoint position;
+    // Stands in front of the room's barrier, on the open floor, so that it
+    // can be stocked before the area is bought (still placed relative to the room).
+    bool outside = false;
 };
-FROSTWORKS_RECORD(LayoutSink, id, coin, position)
+FROSTWORKS_RECORD(LayoutSink, id, coin, position, outside)
 
 // One production area, in the order of the level's resource configurations.
 struct LayoutArea {

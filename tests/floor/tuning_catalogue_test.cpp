@@ -93,6 +93,7 @@ TEST_F(Tuning, TheShippedTuningLoadsWithItsMaterialsAndNames) {
 TEST_F(Tuning, TuningErrorsNameTheFieldAndTheFile) {
     std::ifstream shipped(engine::Resources::AssetFile("GameParameters"));
     nlohmann::ordered_json json = nlohmann::ordered_json::parse(shipped);
+    const nlohmann::ordered_json original = json;
     json.erase("maxCapacityUpgraded2");
     auto missing = LoadError<GameParameters>("GameParameters", json.dump());
     EXPECT_EQ(missing.field(), "maxCapacityUpgraded2");
@@ -106,6 +107,29 @@ TEST_F(Tuning, TuningErrorsNameTheFieldAndTheFile) {
     json["lightResourceMaterial"] = nlohmann::ordered_json::object();
     engine::Resources::SetAssetRoot({});
     EXPECT_EQ(LoadError<GameParameters>("GameParameters", json.dump()).field(), "lightResourceMaterial.name");
+    json["lightResourceMaterial"] = original["lightResourceMaterial"];
+
+    // Values the joystick can't work with stop the load, not a frame later.
+    struct Bad {
+        const char* field;
+        nlohmann::ordered_json value;
+        const char* reason;
+    };
+    const Bad cases[] = {
+        {"controlType", 2, "not a control type"},
+        {"controlType", -1, "not a control type"},
+        {"deadzone", 1.0, "outside [0, 1)"},
+        {"deadzone", 1.5, "outside [0, 1)"},
+        {"deadzone", -0.1, "outside [0, 1)"},
+    };
+    for (const Bad& c : cases) {
+        nlohmann::ordered_json broken = json;
+        broken[c.field] = c.value;
+        engine::Resources::SetAssetRoot({});
+        const auto error = LoadError<GameParameters>("GameParameters", broken.dump());
+        EXPECT_EQ(error.field(), c.field) << broken[c.field];
+        EXPECT_NE(error.reason().find(c.reason), std::string::npos) << error.reason();
+    }
 }
 
 TEST_F(Tuning, RandomNamesDoNotRepeatWithinAPass) {

@@ -107,6 +107,10 @@ TEST_F(GameScene, TheFirstLevelIsBuiltFromItsLayoutAndStartsFresh) {
     EXPECT_EQ(Count(*level.initialResources), 5);
     EXPECT_EQ(Count(*level.resourceAreas[0]->producedStorage), 5);
     EXPECT_EQ(level.GetLevelProgression(), 0.0f);
+    // The transformers' inputs stand on the open floor: they can be stocked
+    // before their area is bought.
+    for (size_t i = 1; i < level.resourceAreas.size(); ++i)
+        EXPECT_TRUE(level.resourceAreas[i]->sinks[0]->gameObject().activeInHierarchy()) << "area " << i;
 
     // Nobody is hired yet; the player stands on the first spawn point.
     ASSERT_FALSE(level.assistants.empty());
