@@ -11,6 +11,8 @@
 #include "floor/level_manager.h"
 #include "floor/physical_currency.h"
 #include "floor/ware_house.h"
+#include "flow/game_info_manager.h"
+#include "flow/game_manager.h"
 
 namespace game {
 
@@ -42,6 +44,10 @@ void GameDirector::Setup() {
     // main player may move.
     if (auto me = playerManagerMe()) me->statePlayer = PlayerManager::StatePlayer::Movement;
     StartSequenceEnded = true;
+    // Without the HUD its set-up's one effect on the game: play starts unless
+    // the tuning asks for a countdown.
+    if (auto manager = GameManager::instance; manager && !GameInfoManager::Parameters().useCountdown)
+        manager->SetGameState(Structs::GameState::Game);
 }
 
 void GameDirector::HideHandTutorial() {

@@ -12,6 +12,14 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "flow/game_manager.h"
+#include "flow/layer_manager.h"
+#include "ui/in_game_joystick_controller.h"
 #include "floor/level_builder.h"
 #include "floor/level_manager.h"
 #include "floor/main_camera.h"
@@ -67,12 +75,57 @@ void BuildCamera() {
     object.AddComponent<MainCamera>().mainCamera = &camera;
 }
 
+// The screen canvas with the joystick view; the HUD's panels join it later.
+void BuildHud() {
+    auto& canvasObject = engine::ui::CreateUIObject("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
+    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1080.0f, 1920.0f};
+    scaler.matchWidthOrHeight = 0.5f;
+    engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+
+    auto& view = engine::ui::CreateUIObject("JoystickView", &canvasObject.transform());
+    engine::RectTransform& viewRect = engine::ui::RectOf(view);
+    viewRect.SetAnchorMin({0.0f, 0.0f});
+    viewRect.SetAnchorMax({1.0f, 1.0f});
+    viewRect.SetOffsetMin({0.0f, 0.0f});
+    viewRect.SetOffsetMax({0.0f, 0.0f});
+    auto& base = engine::ui::CreateUIObject("Base", &view.transform());
+    engine::RectTransform& baseRect = engine::ui::RectOf(base);
+    baseRect.SetAnchorMin({0.0f, 0.0f});
+    baseRect.SetAnchorMax({0.0f, 0.0f});
+    baseRect.SetSizeDelta({240.0f, 240.0f});
+    base.AddComponent<engine::Image>().SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.35f));
+    auto& knob = engine::ui::CreateUIObject("Knob", &base.transform());
+    engine::ui::RectOf(knob).SetSizeDelta({110.0f, 110.0f});
+    auto& knobImage = knob.AddComponent<engine::Image>();
+    knobImage.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.8f));
+
+    auto& host = engine::GameObject::Create("Joystick");
+    auto& joystick = host.AddComponent<InGameJoystickController>();
+    joystick.rectTransform = &baseRect;
+    joystick.joystick = &knobImage;
+    joystick.viewPanel = &view;
+    joystick.moveArea = 80.0f;
+    view.SetActive(false);
+}
+
 void BuildScene(engine::Scene&) {
     auto& managers = engine::GameObject::Create("Managers");
     managers.AddComponent<UpdateManager>();
+    // Until the splash scene exists its survivors start here.
+    managers.AddComponent<GameManager>();
+    auto& layers = managers.AddComponent<LayerManager>();
+    layers.floorMask = 1 << kFloorLayer;
+    layers.worldLimitsMask = 1 << kWorldLimitsLayer;
+    layers.playerMask = 1 << kPlayerLayer;
+    layers.collectableMask = 1 << kCollectableLayer;
+    layers.goalMask = 1 << kGoalLayer;
     managers.AddComponent<PlayerDirector>();
     auto& director = managers.AddComponent<GameDirector>();
     BuildCamera();
+    BuildHud();
     director.players.emplace_back(&BuildPlayer());
     director.listLevels.emplace_back(&BuildLevelFromAssets(kFirstLevelLayout));
 }
