@@ -10,7 +10,10 @@
 #include "floor/floor_templates.h"
 #include "floor/level_manager.h"
 #include "floor/physical_currency.h"
+#include "floor/player_input.h"
+#include "floor/touch_manager.h"
 #include "floor/ware_house.h"
+#include "ui/in_game_joystick_controller.h"
 #include "flow/game_info_manager.h"
 #include "flow/game_manager.h"
 
@@ -48,6 +51,19 @@ void GameDirector::Setup() {
     // the tuning asks for a countdown.
     if (auto manager = GameManager::instance; manager && !GameInfoManager::Parameters().useCountdown)
         manager->SetGameState(Structs::GameState::Game);
+}
+
+void GameDirector::SetJoystick(bool enable) {
+    // Switching off releases the player, forgets the finger and hides the
+    // knob (the input's and the poll's own OnDisable), so the next touch
+    // after switching on again is read from scratch.
+    if (auto me = playerManagerMe())
+        if (auto* input = me->gameObject().GetComponent<PlayerInput>()) input->SetEnabled(enable);
+    if (auto joystick = InGameJoystickController::Instance()) {
+        if (!enable) joystick->HideJoystick();
+        joystick->gameObject().SetActive(enable);
+    }
+    if (touchManager) touchManager->gameObject().SetActive(enable);
 }
 
 void GameDirector::HideHandTutorial() {

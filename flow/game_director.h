@@ -17,6 +17,7 @@
 namespace game {
 
 class LevelManager;
+class TouchManager;
 
 class GameDirector : public engine::Behaviour {
 public:
@@ -43,6 +44,12 @@ public:
     // The level start: activates the current level, rebuilds it from the
     // save records and puts the players on the level's spawn points.
     void Setup();
+
+    // The scene's touch poll; switched off with the controls.
+    engine::Ref<TouchManager> touchManager;
+    // Switches the player's controls: its touch input, the joystick view and
+    // the touch poll. Panels switch them off while they show.
+    void SetJoystick(bool enable);
 
     // Called on the player's first press: the hint goes.
     void HideHandTutorial();

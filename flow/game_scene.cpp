@@ -25,6 +25,7 @@
 #include "floor/main_camera.h"
 #include "floor/physical_currency_manager.h"
 #include "floor/player_manager.h"
+#include "floor/touch_manager.h"
 #include "flow/game_director.h"
 #include "flow/player_director.h"
 
@@ -126,6 +127,7 @@ void BuildScene(engine::Scene&) {
     auto& director = managers.AddComponent<GameDirector>();
     BuildCamera();
     BuildHud();
+    director.touchManager = &engine::GameObject::Create("TouchManager").AddComponent<TouchManager>();
     director.players.emplace_back(&BuildPlayer());
     director.listLevels.emplace_back(&BuildLevelFromAssets(kFirstLevelLayout));
 }
