@@ -1,0 +1,18 @@
+#pragma once
+// The office figures of the crowd mode, in the order they were spawned; the
+// camera frames them when that mode ends. Nothing in play spawns any yet.
+
+#include <vector>
+
+#include "core/singleton.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
+
+namespace game {
+
+class SpawnedCharacters : public Singleton<SpawnedCharacters> {
+public:
+    std::vector<engine::Ref<engine::Transform>> spawnedCharacters;
+};
+
+}  // namespace game
