@@ -12,6 +12,8 @@
 #include "floor/physical_currency.h"
 #include "floor/player_input.h"
 #include "floor/touch_manager.h"
+#include "floor/camera_manager.h"
+#include "floor/main_camera.h"
 #include "floor/ware_house.h"
 #include "ui/in_game_joystick_controller.h"
 #include "flow/game_info_manager.h"
@@ -43,6 +45,9 @@ void GameDirector::Setup() {
     const auto& spawns = currentLevel->listSpawns;
     for (size_t i = 0; i < players.size() && i < spawns.size(); ++i)
         if (players[i] && spawns[i]) players[i]->transform().SetPositionAndRotation(spawns[i]->position(), spawns[i]->rotation());
+    // Without the elevator intro the real camera cuts straight to the game camera.
+    if (auto cameras = CameraManager::Instance())
+        if (auto main = MainCamera::Instance()) main->SwitchCamera(cameras->GameCamera(), 0.0f);
     // Without the elevator intro the start ends the way the intro ends: the
     // main player may move.
     if (auto me = playerManagerMe()) me->statePlayer = PlayerManager::StatePlayer::Movement;

@@ -22,6 +22,8 @@
 #include "ui/in_game_joystick_controller.h"
 #include "floor/level_builder.h"
 #include "floor/level_manager.h"
+#include "floor/camera_for_game_state.h"
+#include "floor/camera_manager.h"
 #include "floor/main_camera.h"
 #include "floor/physical_currency_manager.h"
 #include "floor/player_manager.h"
@@ -66,14 +68,39 @@ PlayerManager& BuildPlayer() {
     return player;
 }
 
-// The real camera looks down on the floor from behind the spawn point,
-// pitched the way a portrait phone game frames its level.
-void BuildCamera() {
-    auto& object = engine::GameObject::Create("Main Camera");
-    object.transform().SetPosition({0.0f, 17.0f, -12.0f});
-    object.transform().SetEulerAngles({50.0f, 0.0f, 0.0f});
-    auto& camera = object.AddComponent<engine::Camera>();
-    object.AddComponent<MainCamera>().mainCamera = &camera;
+// The real camera renders; the game camera, a virtual one, follows the
+// player from behind and above, pitched the way a portrait phone game frames
+// its level, and the real camera follows it.
+void BuildCameras(engine::Transform& player) {
+    constexpr engine::Vector3 kBehindAndAbove{0.0f, 17.0f, -12.0f};
+    constexpr engine::Vector3 kPitch{50.0f, 0.0f, 0.0f};
+    auto& real = engine::GameObject::Create("Main Camera");
+    real.transform().SetPosition(player.position() + kBehindAndAbove);
+    real.transform().SetEulerAngles(kPitch);
+    real.SetTag("MainCamera");
+    auto& camera = real.AddComponent<engine::Camera>();
+    auto& main = real.AddComponent<MainCamera>();
+    main.mainCamera = &camera;
+    main.uiGameCamera = &camera;
+
+    // Placed where the real camera stands: the placement is its offset.
+    auto& virtualObject = engine::GameObject::Create("GameCamera");
+    virtualObject.transform().SetPosition(player.position() + kBehindAndAbove);
+    virtualObject.transform().SetEulerAngles(kPitch);
+    auto& pose = virtualObject.AddComponent<engine::Camera>();
+    pose.fieldOfView = camera.fieldOfView;
+    pose.cullingMask = camera.cullingMask;
+    pose.SetEnabled(false);
+    auto& gameCamera = virtualObject.AddComponent<CameraForGameState>();
+    gameCamera.gameState = Structs::GameState::Game;
+    gameCamera.rotationType = Structs::CameraRotationType::Fixed;
+    gameCamera.target = &player;
+    gameCamera.myCamera = &pose;
+
+    auto& manager = engine::GameObject::Create("Cameras").AddComponent<CameraManager>();
+    manager.mainCamera = &main;
+    manager.cameraForGameStates.emplace_back(&gameCamera);
+    manager.playerCamera = &gameCamera;
 }
 
 // The screen canvas with the joystick view; the HUD's panels join it later.
@@ -125,10 +152,11 @@ void BuildScene(engine::Scene&) {
     layers.goalMask = 1 << kGoalLayer;
     managers.AddComponent<PlayerDirector>();
     auto& director = managers.AddComponent<GameDirector>();
-    BuildCamera();
+    PlayerManager& player = BuildPlayer();
+    director.players.emplace_back(&player);
+    BuildCameras(player.transform());
     BuildHud();
     director.touchManager = &engine::GameObject::Create("TouchManager").AddComponent<TouchManager>();
-    director.players.emplace_back(&BuildPlayer());
     director.listLevels.emplace_back(&BuildLevelFromAssets(kFirstLevelLayout));
 }
 
