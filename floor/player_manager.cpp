@@ -392,8 +392,10 @@ bool PlayerManager::Purchased(ShopUpgradesData::ShopUpgradeInfo*& info, const Sh
     std::vector<ShopUpgradesData::ShopUpgradeInfo>& records = director->shopUpgradesData.shopUpgrades;
     const bool live = std::any_of(records.begin(), records.end(),
                                   [&](const ShopUpgradesData::ShopUpgradeInfo& record) { return &record == info; });
-    // The save's list was rebuilt since set-up: find the record again.
-    if (!live) info = upgrade ? director->shopUpgradesData.GetUpgradeInfo(upgrade->id) : nullptr;
+    // The save's list was rebuilt since set-up (the old place may now hold
+    // another record): find the record again by id.
+    if (!live || !upgrade || info->id != upgrade->id)
+        info = upgrade ? director->shopUpgradesData.GetUpgradeInfo(upgrade->id) : nullptr;
     return info && info->purchased;
 }
 
