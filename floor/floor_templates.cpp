@@ -4,11 +4,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "floor/character.h"
 #include "floor/currencies.h"
 
 namespace game {
@@ -47,6 +50,86 @@ engine::GameObject& BuildItem(CoinType coin, engine::Transform* parent) {
     return root;
 }
 
+// What the avatar bodies' animators offer: the parameters the player's
+// animator wrapper and the vehicle set, and the arms layer the carrying pose
+// blends in.
+engine::AnimatorController AvatarController() {
+    using Mode = engine::AnimatorConditionMode;
+    engine::AnimatorController controller;
+    controller.name = "Avatar";
+    controller.AddBool("running")
+        .AddFloat("crouchType")
+        .AddBool("crouch")
+        .AddFloat("surpriseType")
+        .AddTrigger("surprise")
+        .AddFloat("victoryDance")
+        .AddBool("dancing")
+        .AddTrigger("reset")
+        .AddTrigger("excited")
+        .AddTrigger("Tiktok")
+        .AddTrigger("Instagram")
+        .AddTrigger("Snapchat")
+        .AddTrigger("hit")
+        .AddInt("speed");
+    engine::AnimatorLayer& base = controller.AddLayer("Base Layer", 1.0f);
+    base.AddState("Idle").AddState("Run", 0.6f).AddState("Dance", 2.0f).AddState("Hit", 0.4f, false);
+    base.AddTransition("Idle", "Run", {{Mode::If, "running", 0.0f}})
+        .AddTransition("Run", "Idle", {{Mode::IfNot, "running", 0.0f}})
+        .AddTransition("", "Dance", {{Mode::If, "dancing", 0.0f}})
+        .AddTransition("", "Hit", {{Mode::If, "hit", 0.0f}})
+        .AddTransition("Hit", "Idle", {}, true, 1.0f)
+        .AddTransition("", "Idle", {{Mode::If, "reset", 0.0f}});
+    engine::AnimatorLayer& arms = controller.AddLayer("Arms Layer", 0.0f);
+    arms.AddState("Carry");
+    return controller;
+}
+
+engine::Ref<engine::Material> AvatarMaterial(const std::string& name, engine::Color color) {
+    auto material = engine::Material::Create("Standard");
+    material->SetName(name);
+    material->SetColor(color);
+    return material;
+}
+
+engine::GameObject& BuildPart(const std::string& name, engine::Transform& parent, engine::MeshKind mesh,
+                              engine::Vector3 position, engine::Vector3 scale, engine::Ref<engine::Material> material) {
+    engine::GameObject& part = engine::GameObject::Create(name, &parent);
+    part.transform().SetLocalPosition(position);
+    part.transform().SetLocalScale(scale);
+    part.AddComponent<engine::MeshFilter>().SetSharedMesh(engine::Mesh::Primitive(mesh));
+    part.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::move(material));
+    return part;
+}
+
+// One body: a capsule and a head on an object that carries the animator, and
+// a backpack behind it turned so that the stack's seat faces backwards.
+engine::Animator& BuildBody(const std::string& name, engine::Transform& parent, engine::Color color,
+                            engine::Ref<engine::Transform>& backpack) {
+    engine::GameObject& body = engine::GameObject::Create(name, &parent);
+    auto& animator = body.AddComponent<engine::Animator>();
+    animator.SetController(AvatarController());
+    auto material = AvatarMaterial(name, color);
+    BuildPart("Torso", body.transform(), engine::MeshKind::Capsule, {0.0f, 0.8f, 0.0f}, {0.7f, 0.8f, 0.7f}, material);
+    BuildPart("Head", body.transform(), engine::MeshKind::Sphere, {0.0f, 1.75f, 0.0f}, {0.55f, 0.55f, 0.55f}, material);
+    engine::GameObject& pack = engine::GameObject::Create("Backpack", &body.transform());
+    pack.transform().SetLocalPosition({0.0f, 0.7f, -0.05f});
+    pack.transform().SetLocalRotation(engine::Euler(0.0f, 90.0f, 0.0f));
+    backpack = &pack.transform();
+    return animator;
+}
+
+engine::GameObject& BuildMainCharacter(engine::Transform* parent) {
+    engine::GameObject& root = engine::GameObject::Create("MainCharacter", parent);
+    auto& character = root.AddComponent<Character>();
+    character.zefAnimator =
+        &BuildBody("Zef", root.transform(), engine::Color(1.0f, 0.45f, 0.1f, 1.0f), character.zefBackpack);
+    engine::Animator& nubbo =
+        BuildBody("Nubbo", root.transform(), engine::Color(0.6f, 0.6f, 0.65f, 1.0f), character.nubboBackpack);
+    nubbo.gameObject().SetActive(false);
+    character.nubboAnimator = &nubbo;
+    return root;
+}
+
 }  // namespace
 
 std::string_view CurrencyTemplatePath(CoinType coin) {
@@ -64,6 +147,7 @@ void RegisterFloorTemplates() {
                                             [coin](engine::Transform* parent) -> engine::GameObject& {
                                                 return BuildItem(coin, parent);
                                             });
+    engine::Resources::RegisterTemplate(std::string(kMainCharacterPath), BuildMainCharacter);
 }
 
 PhysicalCurrency& NewCurrencyItem(CoinType coin, engine::Transform* parent) {

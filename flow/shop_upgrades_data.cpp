@@ -16,4 +16,10 @@ bool ShopUpgradesData::HasPurchased(std::string_view id) const {
     return false;
 }
 
+ShopUpgradesData::ShopUpgradeInfo* ShopUpgradesData::GetUpgradeInfo(std::string_view id) {
+    for (ShopUpgradeInfo& info : shopUpgrades)
+        if (info.id == id) return &info;
+    return nullptr;
+}
+
 }  // namespace game

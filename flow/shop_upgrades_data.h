@@ -23,6 +23,9 @@ public:
     void PurchaseUpgrade(std::string_view id);
     // `purchased` of the first entry with that id; false when there is none.
     bool HasPurchased(std::string_view id) const;
+    // The first record with that id, nullptr when there is none. The pointer
+    // lives as long as the list is not reassigned or grown.
+    ShopUpgradeInfo* GetUpgradeInfo(std::string_view id);
 };
 
 FROSTWORKS_RECORD(ShopUpgradesData::ShopUpgradeInfo, id, purchased)
