@@ -110,7 +110,12 @@ std::string DescribeLevel(const LevelManager& level, const PlayerManager* player
             if (storage && storage->gameObject().activeSelf())
                 out << "    " << Name(storage.TryGet()) << ": " << Contents(storage->physicalCurrencyManager.TryGet())
                     << "\n";
-    if (player) out << "    carried: " << Contents(player->physicalCurrencyManager.TryGet()) << "\n";
+    if (player) {
+        const engine::Vector3 at = player->transform().position();
+        char where[64];
+        std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", at.x, at.y, at.z);
+        out << "    carried: " << Contents(player->physicalCurrencyManager.TryGet()) << ", player at " << where << "\n";
+    }
 
     out << "  museum:\n";
     for (size_t i = 0; i < level.museumPieces.size(); ++i) {

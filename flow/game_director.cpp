@@ -18,6 +18,7 @@
 #include "ui/in_game_joystick_controller.h"
 #include "flow/game_info_manager.h"
 #include "flow/game_manager.h"
+#include "flow/player_director.h"
 
 namespace game {
 
@@ -41,10 +42,15 @@ void GameDirector::Setup() {
     currentLevel->gameObject().SetActive(true);
     currentLevel->Setup();
 
-    // Each player stands on its spawn point; the level has at least one.
+    // Each player starts on its spawn point: the first is the one the user steers.
     const auto& spawns = currentLevel->listSpawns;
-    for (size_t i = 0; i < players.size() && i < spawns.size(); ++i)
-        if (players[i] && spawns[i]) players[i]->transform().SetPositionAndRotation(spawns[i]->position(), spawns[i]->rotation());
+    auto director = PlayerDirector::instance;
+    for (size_t i = 0; i < players.size() && i < spawns.size(); ++i) {
+        if (!players[i] || !spawns[i]) continue;
+        const std::string name = i == 0 ? (director ? director->nickname : std::string("You"))
+                                        : GameInfoManager::Parameters().GetRandomName();
+        players[i]->Setup(*spawns[i], name, i == 0);
+    }
     // Without the elevator intro the real camera cuts straight to the game camera.
     if (auto cameras = CameraManager::Instance())
         if (auto main = MainCamera::Instance()) main->SwitchCamera(cameras->GameCamera(), 0.0f);

@@ -28,12 +28,17 @@
 #include "floor/physical_currency_manager.h"
 #include "floor/player_manager.h"
 #include "floor/touch_manager.h"
+#include "floor/upgrade_list.h"
 #include "flow/game_director.h"
 #include "flow/player_director.h"
 
 namespace game {
 
 namespace {
+
+constexpr const char* kSpeedUpgradeIds[] = {"da8c1cee-4b18-4179-9e87-85465ef4afbc",
+                                            "0ca23f97-6a02-4aba-ba9b-6e96cf8af853",
+                                            "058bf967-e56e-404f-b742-c3c1e42a764b"};
 
 // The player's carried stack: one column on its back.
 PhysicalCurrencyManager& CarriedStack(engine::GameObject& body) {
@@ -65,6 +70,12 @@ PlayerManager& BuildPlayer() {
     look.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
     auto& player = body.AddComponent<PlayerManager>();
     player.physicalCurrencyManager = &CarriedStack(body);
+    // The shop's walking-speed upgrades, in level order.
+    if (auto catalogue = UpgradeList::Instance()) {
+        player.speedUpgrade1 = catalogue->GetUpgradeWithId(kSpeedUpgradeIds[0]);
+        player.speedUpgrade2 = catalogue->GetUpgradeWithId(kSpeedUpgradeIds[1]);
+        player.speedUpgrade3 = catalogue->GetUpgradeWithId(kSpeedUpgradeIds[2]);
+    }
     return player;
 }
 
@@ -162,7 +173,13 @@ void BuildScene(engine::Scene&) {
 
 }  // namespace
 
-void RegisterGameScene(engine::SceneManager& scenes) { scenes.Register(kGameSceneName, BuildScene); }
+void RegisterGameScene(engine::SceneManager& scenes) {
+    scenes.Register(kGameSceneName, BuildScene);
+    PlayerManager::isGameCamera = [] {
+        auto main = MainCamera::Instance();
+        return main && main->IsGameCamera();
+    };
+}
 
 LevelManager& LoadGameScene(engine::SceneManager& scenes) {
     if (!scenes.IsRegistered(kGameSceneName)) RegisterGameScene(scenes);

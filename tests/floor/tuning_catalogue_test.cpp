@@ -2,6 +2,7 @@
 // loader's errors, the carrying-capacity rule and what buying does.
 
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <string>
@@ -139,7 +140,13 @@ TEST_F(Tuning, RandomNamesDoNotRepeatWithinAPass) {
     EXPECT_EQ(pass.size(), parameters.iaNames.size());
     EXPECT_EQ(GameParameters::GenerateRandomCharacters(3), (std::vector<std::string>{"000", "001", "002"}));
     EXPECT_EQ(GameParameters::GenerateRandomCharacters(1235).back(), "1234");
-    EXPECT_EQ(parameters.LoadRandomCharacter(), "");
+    // Templates are registered for the whole process: whichever exist, the pick is one of them.
+    const std::vector<std::string> characters = engine::Resources::TemplatePaths("Characters");
+    const std::string picked = parameters.LoadRandomCharacter();
+    if (characters.empty())
+        EXPECT_EQ(picked, "");
+    else
+        EXPECT_NE(std::find(characters.begin(), characters.end(), picked), characters.end()) << picked;
     EXPECT_FLOAT_EQ((InvestmentChance{0.25f, 0.5f}.WinPlusLose()), 0.75f);
 }
 

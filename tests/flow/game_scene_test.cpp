@@ -15,6 +15,7 @@
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/input/input.h"
 #include "floor/assistant.h"
 #include "floor/consumer.h"
 #include "floor/floor_templates.h"
@@ -39,6 +40,8 @@
 #include "flow/game_director.h"
 #include "flow/game_scene.h"
 #include "support/engine_fixture.h"
+#include "floor/touch_manager.h"
+#include "ui/in_game_joystick_controller.h"
 
 namespace {
 
@@ -51,9 +54,13 @@ protected:
 
     void SetUp() override {
         EventsManager::ResetAllForTests();
+        TouchManager::ResetForTests();
         RegisterFloorTemplates();
     }
-    void TearDown() override { EventsManager::ResetAllForTests(); }
+    void TearDown() override {
+        TouchManager::ResetForTests();
+        EventsManager::ResetAllForTests();
+    }
 
     LevelManager& Load() {
         LevelManager& level = LoadGameScene(engine.scenes());
@@ -208,6 +215,42 @@ TEST_F(GameScene, TheStarterPilePaysForTheIceCreamAreaAndItsFirstSlotStartsProdu
     EXPECT_NEAR(engine::Time::time() - bought, 1.5f + area.resourceStations[0]->productionTime(), 3 * kStep);
     EXPECT_THAT(DescribeLevel(level, player), testing::HasSubstr("producing 1"));
     EXPECT_GT(level.GetLevelProgression(), 0.0f);
+}
+
+TEST_F(GameScene, SwitchingTheControlsOffMidTouchLeavesTheNextTouchWorking) {
+    Load();
+    auto joystick = InGameJoystickController::Instance();
+    ASSERT_TRUE(joystick);
+    const engine::Vector3 start = player->transform().position();
+    auto walkUp = [&] {
+        engine::Input::BeginTouch(0, {540.0f, 700.0f});
+        Steps(1);
+        engine::Input::MoveTouch(0, {540.0f, 1000.0f});
+        Steps(10);
+    };
+    walkUp();
+    EXPECT_TRUE(player->isMoving);
+    EXPECT_TRUE(joystick->viewPanel->activeSelf());
+    EXPECT_GT(player->transform().position().z, start.z);
+
+    // A panel opens while the finger is still down.
+    GameDirector::instance->SetJoystick(false);
+    EXPECT_FALSE(player->isMoving);
+    EXPECT_FALSE(joystick->viewPanel->activeSelf());
+    engine::Input::EndTouch(0);
+    Steps(30);
+    const engine::Vector3 held = player->transform().position();
+    Steps(10);
+    EXPECT_EQ(player->transform().position(), held) << "the player walks on with the controls off";
+
+    GameDirector::instance->SetJoystick(true);
+    walkUp();
+    EXPECT_TRUE(player->isMoving);
+    EXPECT_TRUE(joystick->viewPanel->activeSelf());
+    EXPECT_GT(player->transform().position().z, held.z);
+    engine::Input::EndTouch(0);
+    Steps(2);
+    EXPECT_FALSE(joystick->viewPanel->activeSelf());
 }
 
 // --- A broken layout ---------------------------------------------------------
