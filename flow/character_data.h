@@ -9,8 +9,17 @@
 
 namespace game {
 
+class LevelConfig;
+
 struct CharacterData {
     std::vector<StorageData> characterInventory;
+
+    // Nothing carried: one empty entry per produced coin.
+    void FirstSetup(const LevelConfig& levelConfig);
+    // What the main player carries now: each produced coin once, in the
+    // configuration's order, then any other coin on the stack once, so that
+    // no carried item is lost or counted twice.
+    void UpdateData();
 };
 FROSTWORKS_RECORD(CharacterData, characterInventory)
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/update_manager.h"
+#include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/physics/collider.h"
@@ -30,6 +31,7 @@
 #include "floor/touch_manager.h"
 #include "floor/upgrade_list.h"
 #include "flow/game_director.h"
+#include "flow/game_info_manager.h"
 #include "flow/player_director.h"
 
 namespace game {
@@ -161,6 +163,10 @@ void BuildScene(engine::Scene&) {
     layers.playerMask = 1 << kPlayerLayer;
     layers.collectableMask = 1 << kCollectableLayer;
     layers.goalMask = 1 << kGoalLayer;
+    // The level list must be there when the player director wakes and loads.
+    auto& info = managers.AddComponent<GameInfoManager>();
+    info.gameParameters = engine::Resources::Load<GameParameters>("GameParameters");
+    info.gameInfoData = engine::Resources::Load<GameInfoData>("GameInfoData");
     managers.AddComponent<PlayerDirector>();
     auto& director = managers.AddComponent<GameDirector>();
     PlayerManager& player = BuildPlayer();

@@ -1,5 +1,7 @@
 #include "flow/museum_data.h"
 
+#include <algorithm>
+
 #include "floor/consumer.h"
 #include "floor/level_config.h"
 #include "floor/level_manager.h"
@@ -18,8 +20,9 @@ void MuseumData::UpdateData() {
     if (!level) return;
     decorations.clear();
     const auto& purchases = level->levelConfig->galleryPurchases;
-    for (size_t i = 0; i < purchases.size(); ++i)
-        decorations.push_back(level_records::Read(level->museumPurchases.at(i).TryGet(), purchases[i].firstUnlockCost));
+    const size_t count = std::min(purchases.size(), level->museumPurchases.size());
+    for (size_t i = 0; i < count; ++i)
+        decorations.push_back(level_records::Read(level->museumPurchases[i].TryGet(), purchases[i].firstUnlockCost));
 }
 
 }  // namespace game

@@ -1,44 +1,233 @@
 #include "flow/player_director.h"
 
+#include <algorithm>
+
+#include "core/game_info_data.h"
+#include "core/structs.h"
+#include "engine/async/routine.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/storage/player_prefs.h"
+#include "floor/level_config.h"
+#include "floor/level_manager.h"
+#include "floor/shop_upgrade.h"
+#include "floor/upgrade_list.h"
+#include "flow/game_director.h"
+#include "flow/game_info_manager.h"
+#include "services/persistent_data_object.h"
 
 namespace game {
 
+namespace {
+
+template <class Record>
+Record& EntryAt(std::vector<Record>& list, int32_t index) {
+    const size_t i = index < 0 ? 0 : static_cast<size_t>(index);
+    if (list.size() <= i) list.resize(i + 1);
+    return list[i];
+}
+
+// Appends the untouched entries of `fresh` that `saved` lacks: what a level
+// gained since its records were written starts as on a first run.
+template <class Entry>
+void TopUp(std::vector<Entry>& saved, const std::vector<Entry>& fresh) {
+    for (size_t i = saved.size(); i < fresh.size(); ++i) saved.push_back(fresh[i]);
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& PlayerDirector::KeptKeys() {
+    static const std::vector<std::string_view> keys = {
+        "FTUE_STEP",
+        "SOUND_ACTIVE",
+        "MUSIC_ACTIVE",
+        "VIBRATION_ACTIVE",
+        SupervisorData::keyNotificationZefArrive,
+        ExpeditionData::keyNotificationExpeditionArrive,
+        SavingsData::keyNotificationOfflineEarnings,
+        engine::Device::kSecureDeviceIdentifierKey,
+    };
+    return keys;
+}
+
+void PlayerDirector::SetPlayerLikeGame(bool value) {
+    _playerLikeGame = value;
+    if (auto analytics = PersistentDataObject::instance)
+        analytics->SetString(STRING_PARAMS::like_game, value ? "LIKE" : "DISLIKE");
+}
+
 void PlayerDirector::Awake() {
-    if (instance && instance.TryGet() != this) return;
+    if (instance && instance.TryGet() != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
     instance = engine::Ref<PlayerDirector>(this);
+    LoadPlayer();
+    StartRoutine([this]() -> engine::Routine {
+        for (;;) {
+            co_await engine::WaitForSeconds{waitingTime};
+            // The mark goes only with a written document: a failed write is
+            // tried again at the next check.
+            if (markForSaving && SavePlayer(true)) markForSaving = false;
+        }
+    });
 }
 
-void PlayerDirector::SavePlayer(bool immediate) {
-    // The document writer comes with the save cycle; until then a write asked
-    // for is counted and leaves the document marked, so nothing is lost.
-    if (immediate) ++immediateSaves;
-    markForSaving = true;
+bool PlayerDirector::SavePlayer(bool withUpdateData) {
+    if (withUpdateData) ++immediateSaves;
+    try {
+        if (withUpdateData) RefreshCurrentLevel();
+        dataManager.SaveData();
+        return true;
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("The save document was not written (") + e.what() +
+                           "); the next save check tries again.");
+        markForSaving = true;
+        return false;
+    }
 }
 
-WareHouseData& PlayerDirector::currentWarehouse() {
-    if (wareHouses.empty()) wareHouses.resize(1);
-    return wareHouses.front();
+void PlayerDirector::RefreshCurrentLevel() {
+    GameDirector* game = GameDirector::instance.TryGet();
+    const LevelManager* level = game ? game->currentLevel.TryGet() : nullptr;
+    // Before the level's set-up the scene does not hold the records yet.
+    if (!level || !level->ready) return;
+    currentWarehouse().UpdateData();
+    currentCharacter().UpdateData();
+    currentUnlockAreas().UpdateData();
+    currentStations().UpdateData();
+    currentMuseums().UpdateData();
 }
 
-CharacterData& PlayerDirector::currentCharacter() {
-    if (characters.empty()) characters.resize(1);
-    return characters.front();
+void PlayerDirector::LoadPlayer() {
+    if (!engine::PlayerPrefs::HasKey(DataManager::kPlayerDataKey)) {
+        WipeForFirstRun();
+        for (const std::string& part : DataManager::DocumentKeys()) SetupAsFirstRun(part);
+        UpdateLevels(0);
+        SavePlayer(false);
+        return;
+    }
+
+    const DataManager::LoadReport report = dataManager.LoadData();
+    if (!report.parsed) {
+        engine::Log::Error("The save document can't be read (" + report.error + "); the game starts as new.");
+        for (const std::string& part : DataManager::DocumentKeys()) SetupAsFirstRun(part);
+    } else {
+        for (const std::string& part : report.missing) {
+            engine::Log::Warning("The save document has no readable " + part + "; it starts as new.");
+            SetupAsFirstRun(part);
+        }
+    }
+    const int32_t fixes = report.parsed ? dataManager.Validate(LevelConfigs()) : 0;
+    // The stored text is still the player's; it is kept before the first
+    // write replaces it.
+    if (!report.Complete() || fixes > 0) {
+        const std::string key = dataManager.BackupDocument();
+        engine::Log::Warning("The save document as it was stored is kept under \"" + key + "\".");
+    }
+    const size_t shortest = std::min({expeditions.size(), warehouses.size(), characters.size(), unlockAreas.size(),
+                                      stations.size(), museums.size()});
+    UpdateLevels(static_cast<int32_t>(shortest));
+    SavePlayer(false);
 }
 
-UnlockAreasData& PlayerDirector::currentUnlockAreas() {
-    if (unlockAreas.empty()) unlockAreas.resize(1);
-    return unlockAreas.front();
+void PlayerDirector::UpdateLevels(int32_t startIndex) {
+    const std::vector<const LevelConfig*> configs = LevelConfigs();
+    const size_t start = startIndex < 0 ? 0 : static_cast<size_t>(startIndex);
+    for (size_t i = 0; i < configs.size(); ++i) {
+        const LevelConfig* config = configs[i];
+        if (i >= start) {
+            if (expeditions.size() == i) expeditions.emplace_back().FirstSetup();
+            auto append = [config](auto& list) {
+                auto& record = list.emplace_back();
+                if (config) record.FirstSetup(*config);
+            };
+            if (warehouses.size() == i) append(warehouses);
+            if (characters.size() == i) append(characters);
+            if (unlockAreas.size() == i) append(unlockAreas);
+            if (stations.size() == i) append(stations);
+            if (museums.size() == i) append(museums);
+        }
+        // A level whose configuration gained areas, tags or museum pieces
+        // keeps its saved entries and starts the new ones untouched, so the
+        // level's set-up finds a record for everything in the scene.
+        if (!config) continue;
+        if (i < warehouses.size()) {
+            WareHouseData fresh;
+            fresh.FirstSetup(*config);
+            TopUp(warehouses[i].wareHouseStorages, fresh.wareHouseStorages);
+        }
+        if (i < unlockAreas.size()) {
+            UnlockAreasData fresh;
+            fresh.FirstSetup(*config);
+            TopUp(unlockAreas[i].unlockAreas, fresh.unlockAreas);
+        }
+        if (i < stations.size()) {
+            StationsData fresh;
+            fresh.FirstSetup(*config);
+            TopUp(stations[i].stations, fresh.stations);
+        }
+        if (i < museums.size()) {
+            MuseumData fresh;
+            fresh.FirstSetup(*config);
+            TopUp(museums[i].decorations, fresh.decorations);
+        }
+    }
 }
 
-StationsData& PlayerDirector::currentStations() {
-    if (stations.empty()) stations.resize(1);
-    return stations.front();
+std::vector<const LevelConfig*> PlayerDirector::LevelConfigs() const {
+    std::vector<const LevelConfig*> configs;
+    GameInfoManager* info = GameInfoManager::instance.TryGet();
+    const GameInfoData* list = info ? info->gameInfoData.TryGet() : nullptr;
+    // A scene without the level list (a test's small floor) keeps no
+    // per-level records but those its own level sets up.
+    if (!list) return configs;
+    for (size_t i = 0; i < list->levels.size(); ++i) {
+        engine::Ref<LevelConfig> config = list->LoadLevel<LevelConfig>(i);
+        if (!config) engine::Log::Warning("The level list's entry " + list->levels[i] + " is missing; its records stay empty.");
+        configs.push_back(config.TryGet());
+    }
+    return configs;
 }
 
-MuseumData& PlayerDirector::currentMuseums() {
-    if (museums.empty()) museums.resize(1);
-    return museums.front();
+void PlayerDirector::WipeForFirstRun() const {
+    const auto& kept = KeptKeys();
+    for (const std::string& key : engine::PlayerPrefs::Store()->Keys()) {
+        if (std::find(kept.begin(), kept.end(), key) != kept.end()) continue;
+        if (key.starts_with(DataManager::kBackupKeyPrefix)) continue;
+        engine::PlayerPrefs::DeleteKey(key);
+    }
+}
+
+void PlayerDirector::SetupAsFirstRun(std::string_view part) {
+    if (part == "nickname")
+        nickname = "You";
+    else if (part == "supervisorLastTime")
+        supervisorData.FirstSetup();
+    else if (part == "chefLastTime")
+        chefData.FirstSetup();
+    else if (part == "savingsLastTime")
+        savingsData.CheckTime();
+    else if (part == "shopUpgrades")
+        shopUpgradesData.FirstSetup();
+    // The other scalars keep their zero values; the per-level lists are
+    // filled by UpdateLevels.
+}
+
+ExpeditionData& PlayerDirector::currentExpedition() { return EntryAt(expeditions, currentLevel); }
+WareHouseData& PlayerDirector::currentWarehouse() { return EntryAt(warehouses, currentLevel); }
+CharacterData& PlayerDirector::currentCharacter() { return EntryAt(characters, currentLevel); }
+UnlockAreasData& PlayerDirector::currentUnlockAreas() { return EntryAt(unlockAreas, currentLevel); }
+StationsData& PlayerDirector::currentStations() { return EntryAt(stations, currentLevel); }
+MuseumData& PlayerDirector::currentMuseums() { return EntryAt(museums, currentLevel); }
+
+std::vector<ShopUpgrade*> PlayerDirector::availableUpgrades() const {
+    std::vector<ShopUpgrade*> available;
+    if (auto catalogue = UpgradeList::Instance())
+        for (const auto& upgrade : catalogue->upgrades)
+            if (upgrade && upgrade->available) available.push_back(upgrade.get());
+    return available;
 }
 
 }  // namespace game

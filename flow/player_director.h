@@ -1,67 +1,119 @@
 #pragma once
-// The holder of all persistent player state in the game scene. Changes of
-// the economy mark it dirty; its one-second check writes the save document.
+// The holder of all persistent player state in the game scene. It loads the
+// save document when the scene wakes (or sets up a first run), writes it
+// once at every start, again within a second of any change of the economy,
+// and at once when a milestone asks for it.
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include <string>
-
 #include "flow/character_data.h"
+#include "flow/chef_data.h"
+#include "flow/data_manager.h"
+#include "flow/expedition_data.h"
 #include "flow/museum_data.h"
+#include "flow/savings_data.h"
 #include "flow/shop_upgrades_data.h"
 #include "flow/stations_data.h"
+#include "flow/supervisor_data.h"
 #include "flow/unlock_areas_data.h"
 #include "flow/ware_house_data.h"
 
 namespace game {
 
+class LevelConfig;
+class ShopUpgrade;
+
 class PlayerDirector : public engine::Behaviour {
 public:
     static inline engine::Ref<PlayerDirector> instance;
 
+    // Keys of the store that are not the player's progress and survive the
+    // first-run wipe: written earlier in the same launch (the settings, the
+    // reported tutorial step, the notification identifiers) or the
+    // engine's own, and every earlier document backup.
+    static const std::vector<std::string_view>& KeptKeys();
+
     // The player's display name.
     std::string nickname = "You";
-    ShopUpgradesData shopUpgradesData;
-    bool markForSaving = false;
+    // A Structs::RateUsStates value; the rate-us panel's.
+    int32_t rateUsState = 0;
+    // The player's answer in the rate-us panel; setting it also sets the
+    // analytics parameter like_game ("LIKE" or "DISLIKE").
+    bool playerLikeGame() const { return _playerLikeGame; }
+    void SetPlayerLikeGame(bool value);
 
-    void Awake() override;
-
-    // The save check writes within a second.
-    void MarkForSaving() { markForSaving = true; }
-    // Asks for a write: at once when `immediate`, else at the next check.
-    void SavePlayer(bool immediate);
-
-    // Writes asked for with SavePlayer(true).
-    int32_t immediateSaves = 0;
-
-    // --- Read and written by the floor's zones -------------------------------
     // The storage's first pick-up of money, the sink's first feed, and the
     // money and gems sinks' tutorial marks.
     bool collectedFirstMoney = false;
     bool producedFirstMoney = false;
     bool passTutorialSinkMoney = false;
     bool passTutorialSinkGems = false;
-    // One warehouse record per level.
-    std::vector<WareHouseData> wareHouses;
-    // The entry of the level being played (the game plays level 0), appended
-    // empty when the list lacks it.
-    WareHouseData& currentWarehouse();
-    // What the player carries, one record per level.
-    std::vector<CharacterData> characters;
-    CharacterData& currentCharacter();
 
-    // --- Read by the level set-up --------------------------------------------
-    // One record of each kind per level; the current entries, appended empty
-    // when a list lacks them (the level's set-up fills a fresh one).
+    // The index into the per-level lists; the game plays level 0.
+    int32_t currentLevel = 0;
+
+    DataManager dataManager{*this};
+    SupervisorData supervisorData;
+    ChefData chefData;
+    SavingsData savingsData;
+    ShopUpgradesData shopUpgradesData;
+    // One record of each kind per level of the level list, in its order.
+    std::vector<ExpeditionData> expeditions;
+    std::vector<WareHouseData> warehouses;
+    std::vector<CharacterData> characters;
     std::vector<UnlockAreasData> unlockAreas;
     std::vector<StationsData> stations;
     std::vector<MuseumData> museums;
+
+    // The entries at currentLevel, appended empty when a list lacks them
+    // (a scene without a level list; the level's set-up fills them).
+    ExpeditionData& currentExpedition();
+    WareHouseData& currentWarehouse();
+    CharacterData& currentCharacter();
     UnlockAreasData& currentUnlockAreas();
     StationsData& currentStations();
     MuseumData& currentMuseums();
+    // The catalogue's entries whose `available` flag is set, in its order.
+    std::vector<ShopUpgrade*> availableUpgrades() const;
+
+    // Seconds of game time between two save checks.
+    const float waitingTime = 1.0f;
+    // The dirty mark: the save check writes within a second.
+    bool markForSaving = false;
+
+    void Awake() override;
+
+    void MarkForSaving() { markForSaving = true; }
+    // Writes the document now. With `withUpdateData`, and only while the
+    // level being played is ready, its records are first rebuilt from the
+    // scene. A failure is logged and leaves the document marked, so the next
+    // check tries again; false then.
+    bool SavePlayer(bool withUpdateData);
+    // Refreshing saves asked for, whether or not they were written.
+    int32_t immediateSaves = 0;
+
+    // Loads the document, or sets up a first run, completes the per-level
+    // lists and writes the document once. Run when the director wakes.
+    void LoadPlayer();
+    // Appends the untouched records of levels from `startIndex` on to every
+    // list that lacks them, and tops up the records of a level whose
+    // configuration grew since they were saved.
+    void UpdateLevels(int32_t startIndex);
+
+private:
+    // The configurations of the level list; nullptr for a missing asset.
+    std::vector<const LevelConfig*> LevelConfigs() const;
+    void WipeForFirstRun() const;
+    // Sets up one part of the document, named by its key, as a first run has it.
+    void SetupAsFirstRun(std::string_view part);
+    void RefreshCurrentLevel();
+
+    bool _playerLikeGame = false;
 };
 
 }  // namespace game

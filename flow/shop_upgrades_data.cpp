@@ -1,8 +1,18 @@
 #include "flow/shop_upgrades_data.h"
 
+#include "floor/shop_upgrade.h"
+#include "floor/upgrade_list.h"
 #include "flow/player_director.h"
 
 namespace game {
+
+void ShopUpgradesData::FirstSetup() {
+    std::vector<ShopUpgradeInfo> fresh;
+    if (auto catalogue = UpgradeList::Instance())
+        for (const auto& upgrade : catalogue->upgrades)
+            if (upgrade) fresh.push_back(ShopUpgradeInfo{upgrade->id, false});
+    shopUpgrades = std::move(fresh);
+}
 
 void ShopUpgradesData::PurchaseUpgrade(std::string_view id) {
     for (ShopUpgradeInfo& info : shopUpgrades)

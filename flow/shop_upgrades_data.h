@@ -19,6 +19,10 @@ public:
 
     std::vector<ShopUpgradeInfo> shopUpgrades;
 
+    // A new list: one unbought entry per entry of the shop catalogue, in
+    // its order (an empty list when the catalogue is missing).
+    void FirstSetup();
+
     // Marks every entry with that id bought, then saves the document at once.
     void PurchaseUpgrade(std::string_view id);
     // `purchased` of the first entry with that id; false when there is none.

@@ -1,5 +1,7 @@
 #include "flow/stations_data.h"
 
+#include <algorithm>
+
 #include "floor/consumer.h"
 #include "floor/level_config.h"
 #include "floor/level_manager.h"
@@ -49,9 +51,14 @@ void StationsData::UpdateData() {
     if (!level) return;
     stations.clear();
     const auto& configs = level->levelConfig->resourceConfigs;
-    for (size_t i = 0; i < level->resourceAreas.size(); ++i) {
-        const ResourceArea& a = *level->resourceAreas[i];
-        const ResourceConfiguration& r = configs.at(i);
+    // An area without a configuration (or the reverse) is authored data gone
+    // wrong; the save keeps what both lists have.
+    const size_t count = std::min(level->resourceAreas.size(), configs.size());
+    for (size_t i = 0; i < count; ++i) {
+        const ResourceArea* area = level->resourceAreas[i].TryGet();
+        if (!area) break;
+        const ResourceArea& a = *area;
+        const ResourceConfiguration& r = configs[i];
         StationUpgrader* upgrader = a.stationUpgrader.TryGet();
         const int32_t lv = upgrader ? upgrader->currentLevel : 0;
         const int32_t slot = a.GetMaxUnlocked();

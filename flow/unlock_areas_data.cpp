@@ -1,5 +1,7 @@
 #include "flow/unlock_areas_data.h"
 
+#include <algorithm>
+
 #include "floor/consumer.h"
 #include "floor/level_config.h"
 #include "floor/level_manager.h"
@@ -16,9 +18,12 @@ void UnlockAreasData::UpdateData() {
     const LevelManager* level = level_records::CurrentLevel();
     if (!level) return;
     unlockAreas.clear();
-    for (size_t i = 0; i < level->unlockAreas.size(); ++i)
-        unlockAreas.push_back(level_records::Read(level->unlockAreas[i].TryGet(),
-                                                  level->levelConfig->unlockAreaCosts.at(i)));
+    // A tag without a configured price (or a price without its tag) is
+    // authored data gone wrong; the save keeps what both lists have.
+    const auto& prices = level->levelConfig->unlockAreaCosts;
+    const size_t count = std::min(level->unlockAreas.size(), prices.size());
+    for (size_t i = 0; i < count; ++i)
+        unlockAreas.push_back(level_records::Read(level->unlockAreas[i].TryGet(), prices[i]));
 }
 
 }  // namespace game

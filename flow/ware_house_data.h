@@ -8,8 +8,15 @@
 
 namespace game {
 
+class LevelConfig;
+
 struct WareHouseData {
     std::vector<StorageData> wareHouseStorages;
+
+    // Empty storages, one per produced coin.
+    void FirstSetup(const LevelConfig& levelConfig);
+    // One entry per storage of the live warehouse: its coin and its count.
+    void UpdateData();
 };
 FROSTWORKS_RECORD(WareHouseData, wareHouseStorages)
 
