@@ -5,7 +5,8 @@
 
 #include <functional>
 #include <memory>
-#include <regex>
+#include <cstring>
+#include <string_view>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -97,9 +98,15 @@ protected:
     // The scene as the player sees it, without where the player stands and
     // whether a station is in the middle of an item: neither is saved.
     static std::string Scene(const LevelManager& level, const PlayerManager& player) {
-        const std::string text = DescribeLevel(level, &player);
-        return std::regex_replace(std::regex_replace(text, std::regex(", player at.*"), ""),
-                                  std::regex(", producing [0-9]+"), "");
+        std::string text = DescribeLevel(level, &player);
+        for (const char* unsaved : {", player at", ", producing "})
+            for (size_t at = text.find(unsaved); at != std::string::npos; at = text.find(unsaved, at)) {
+                const size_t end = std::string_view(unsaved) == ", player at"
+                                       ? text.find('\n', at)
+                                       : text.find_first_not_of("0123456789", at + std::strlen(unsaved));
+                text.erase(at, end - at);
+            }
+        return text;
     }
     void Carry(CoinType coin, int n) {
         for (int i = 0; i < n; ++i) ASSERT_TRUE(Player().TakePhysicalCurrency(NewCurrencyItem(coin, nullptr), true));
