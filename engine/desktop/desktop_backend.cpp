@@ -52,6 +52,11 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Open(const WindowSettings& setti
         // The same pixels on every machine, and no sound for a picture.
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     }
+    // Only the display the environment names: SDL would otherwise try
+    // framebuffer and off-screen drivers and "succeed" with no window to see.
+    // SDL_VIDEODRIVER set by the user still wins.
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland && *wayland ? "wayland,x11" : "x11");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         whyNot = std::string("the display can't be used (") + SDL_GetError() + ")";
         return nullptr;
