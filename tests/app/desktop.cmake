@@ -20,3 +20,10 @@ add_test(NAME app.desktop_falls_back_to_headless
          COMMAND env DISPLAY=:frostworks-none $<TARGET_FILE:frostworks> --seconds 1 --data-dir ${CMAKE_CURRENT_BINARY_DIR}/data-desktop)
 set_tests_properties(app.desktop_falls_back_to_headless PROPERTIES PASS_REGULAR_EXPRESSION
   "running headless\n.*frostworks \\(headless\\)\n  frames: 60")
+
+# SDL's display and message-bus libraries keep a few one-time allocations
+# they never free (and unload the modules that made them), which the leak
+# checker of a sanitised build reports; the other address and behaviour
+# checks still run.
+set_property(TEST app.desktop_screenshot app.desktop_falls_back_to_headless APPEND PROPERTY ENVIRONMENT
+  "ASAN_OPTIONS=detect_leaks=0")
