@@ -1,9 +1,11 @@
 // frostworks: parses the command line, opens the data directory and the
-// store, and runs the game headless (the desktop window comes with its own
-// back end).
+// store, and runs the game: in a window when there is a display, headless
+// otherwise or when asked.
 
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,9 +19,16 @@
 #include "floor/level_report.h"
 #include "flow/game_director.h"
 #include "flow/game_scene.h"
+#include "floor/consumer.h"
+#include "floor/player_manager.h"
+#include "floor/resource_area.h"
+#include "floor/sink.h"
+#include "floor/storage.h"
+#include "floor/storage_station.h"
 #include "ui/ui_templates.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/desktop/desktop_backend.h"
 #include "engine/input/replay.h"
 #include "engine/random.h"
 #include "engine/storage/data_directory.h"
@@ -46,8 +55,8 @@ uint32_t SeedFromClock() {
 }
 
 void PrintSummary(engine::Engine& engine, uint32_t seed, const std::string& dataDir,
-                  const engine::ReplayPlayer* replay) {
-    std::printf("frostworks (headless)\n");
+                  const engine::ReplayPlayer* replay, const char* mode = "headless") {
+    std::printf("frostworks (%s)\n", mode);
     std::printf("  frames: %d\n", engine::Time::frameCount());
     std::printf("  game time: %.2f s\n", engine::Time::timeAsDouble());
     std::printf("  seed: %u\n", seed);
@@ -58,6 +67,37 @@ void PrintSummary(engine::Engine& engine, uint32_t seed, const std::string& data
     auto director = game::GameDirector::instance;
     if (director && director->currentLevel)
         std::fputs(game::DescribeLevel(*director->currentLevel, director->playerManagerMe().TryGet()).c_str(), stdout);
+}
+
+// Beside a screenshot, where the things a reader (or a test) looks for
+// ended up in it: window pixels from the top-left, and the colour of the sky.
+void WriteScreenshotNotes(const std::string& path, const engine::desktop::DesktopBackend& window) {
+    std::ofstream out(path);
+    out << "size " << window.windowWidth() << " " << window.windowHeight() << "\n";
+    const engine::Color sky = window.backgroundColor();
+    auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
+    out << "background " << byte(sky.r) << " " << byte(sky.g) << " " << byte(sky.b) << "\n";
+    auto note = [&](const std::string& name, const engine::Component* at, engine::Vector3 lift) {
+        engine::Vector2 pixel;
+        if (at && window.WorldToWindowPoint(at->transform().position() + lift, pixel))
+            out << name << " " << static_cast<int>(pixel.x) << " " << static_cast<int>(pixel.y) << "\n";
+    };
+    auto director = game::GameDirector::instance;
+    if (!director) return;
+    // The body's middle, not the feet, so the pixel lands on the player.
+    note("player", director->playerManagerMe().TryGet(), {0.0f, 0.9f, 0.0f});
+    const game::LevelManager* level = director->currentLevel.TryGet();
+    if (!level) return;
+    const engine::Vector3 pad{0.0f, 0.05f, 0.0f};
+    if (const auto* pile = level->initialResources.TryGet()) note(pile->gameObject().name(), pile, pad);
+    for (const auto& tag : level->unlockAreas)
+        if (tag) note(tag->gameObject().name(), tag.TryGet(), pad);
+    for (const auto& area : level->resourceAreas) {
+        if (!area) continue;
+        if (const auto* output = area->producedStorage.TryGet()) note(output->gameObject().name(), output, pad);
+        for (const auto& sink : area->sinks)
+            if (sink) note(sink->gameObject().name(), sink.TryGet(), pad);
+    }
 }
 
 }  // namespace
@@ -95,6 +135,12 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A screenshot is drawn by the window, so it needs a display; without
+    // one the user learns at once rather than after the run.
+    const bool display = engine::desktop::DesktopBackend::DisplayPresent();
+    if (options.screenshot && !display)
+        return Fail("--screenshot needs a display (DISPLAY or WAYLAND_DISPLAY); run it under xvfb-run");
+
     uint32_t seed = options.seed ? *options.seed : SeedFromClock();
     engine::Random::InitState(seed);
 
@@ -102,22 +148,55 @@ int main(int argc, char** argv) {
         game::RegisterFloorTemplates();
         game::RegisterUiTemplates();
         engine::Engine engine;
+        std::unique_ptr<engine::desktop::DesktopBackend> window;
+        if (!options.headless && display) {
+            engine::desktop::WindowSettings settings;
+            settings.screenshot = options.screenshot.has_value();
+            std::string whyNot;
+            window = engine::desktop::DesktopBackend::Open(settings, whyNot);
+            if (!window && options.screenshot) return Fail("--screenshot: " + whyNot);
+            if (!window) std::fprintf(stderr, "frostworks: %s; running headless\n", whyNot.c_str());
+        }
         app::PlatformServices services = app::InstallPlatformServices(dataDir);
+        if (window)
+            app::ShowAdsWith(services, [w = window.get()](const std::string& caption, float seconds) {
+                w->ShowAdOverlay(caption, seconds);
+            });
         engine::di::ProjectContext::Get();
         game::LoadGameScene(engine.scenes());
         // The player comes first so that it runs ahead of the input step.
         engine::ReplayPlayer* player = replay ? &engine::ReplayPlayer::Start(std::move(*replay)) : nullptr;
-        // Without a desktop back end every run is headless.
+        if (window && !options.screenshot) {
+            window->Run(engine, options.seconds.value_or(0.0));
+            PrintSummary(engine, seed, dataDir, player, "desktop");
+            engine::PlayerPrefs::Save();
+            return 0;
+        }
+        // A screenshot run steps like a headless one and draws only its last frame.
+        if (window) window->SetDrawing(false);
         if (player && !options.seconds) {
             double end = player->length() + kReplayTailSeconds - 1e-6;
-            while (!engine.quitRequested && (!player->finished() || engine::Time::timeAsDouble() < end))
+            while (!engine.quitRequested && (!player->finished() || engine::Time::timeAsDouble() < end)) {
+                if (window && engine::Time::timeAsDouble() + kFrameSeconds >= end) window->SetDrawing(true);
                 engine.Tick(kFrameSeconds);
+            }
         } else {
             double seconds = options.seconds.value_or(kDefaultHeadlessSeconds);
             int frames = static_cast<int>(seconds / kFrameSeconds + 0.5);
-            for (int i = 0; i < frames && !engine.quitRequested; ++i) engine.Tick(kFrameSeconds);
+            for (int i = 0; i < frames && !engine.quitRequested; ++i) {
+                if (window && i == frames - 1) window->SetDrawing(true);
+                engine.Tick(kFrameSeconds);
+            }
         }
-        PrintSummary(engine, seed, dataDir, player);
+        if (window) {
+            window->SaveScreenshot(*options.screenshot);
+            WriteScreenshotNotes(*options.screenshot + ".txt", *window);
+            PrintSummary(engine, seed, dataDir, player, "screenshot");
+            std::printf("  screenshot: %s (%d x %d)\n", options.screenshot->c_str(), window->windowWidth(),
+                        window->windowHeight());
+        } else {
+            PrintSummary(engine, seed, dataDir, player);
+        }
         engine::PlayerPrefs::Save();
     } catch (const std::exception& e) {
         return Fail(e.what());

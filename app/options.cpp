@@ -51,20 +51,30 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--replay") {
             o.replay = ValueOf(args, i);
             if (o.replay->empty()) throw std::invalid_argument("--replay needs a file");
+        } else if (a == "--screenshot") {
+            o.screenshot = ValueOf(args, i);
+            if (o.screenshot->empty()) throw std::invalid_argument("--screenshot needs a file");
         } else if (a == "--seed")
             o.seed = ParseSeed(a, ValueOf(args, i));
         else
             throw std::invalid_argument("unknown flag '" + a + "' (see --help)");
     }
+    if (o.screenshot && o.headless)
+        throw std::invalid_argument("--screenshot draws in the window, so it can't go with --headless");
     return o;
 }
 
 const char* UsageText() {
     return "Usage: frostworks [flags]\n"
+           "  With a display (DISPLAY or WAYLAND_DISPLAY) the game opens a window and is played\n"
+           "  with the mouse; without one, or with --headless, it runs headless.\n"
            "  --headless        run without a window at a fixed 1/60 s step and print a summary\n"
-           "  --seconds N       with --headless: how many seconds of game time to run (default 10,\n"
-           "                    or until the replay has ended and one more second has passed)\n"
+           "  --seconds N       how many seconds of game time to run (headless default 10, or\n"
+           "                    until the replay has ended and one more second has passed);\n"
+           "                    in the window: close it after N seconds\n"
            "  --replay FILE     play the touches of an input replay file\n"
+           "  --screenshot FILE draw the frame --seconds N in (default as headless) into a PNG\n"
+           "                    and exit; needs a display (xvfb-run will do)\n"
            "  --data-dir DIR    where the saved game, analytics and notifications live\n"
            "                    (default $XDG_DATA_HOME/frostworks, else ~/.local/share/frostworks)\n"
            "  --seed N          seed the random generator (default: from the clock)\n"

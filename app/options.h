@@ -14,7 +14,8 @@ struct Options {
     std::optional<double> seconds;      // game time to run headless
     std::optional<std::string> dataDir;  // where the store and logs live
     std::optional<uint32_t> seed;        // the random generator's seed
-    std::optional<std::string> replay;   // an input replay to play headless
+    std::optional<std::string> replay;   // an input replay to play
+    std::optional<std::string> screenshot;  // a PNG of the frame `seconds` in, then exit
 };
 
 // Parses argv (without the program name). Throws std::invalid_argument with a

@@ -25,4 +25,15 @@ PlatformServices InstallPlatformServices(const std::filesystem::path& dataDirect
     return services;
 }
 
+void ShowAdsWith(PlatformServices& services, std::function<void(const std::string&, float)> overlay) {
+    auto* network = dynamic_cast<engine::SimulatedAdNetwork*>(services.ads.get());
+    if (!network) return;
+    network->onShowOverlay.AddListener([overlay = std::move(overlay)](engine::AdKind kind, float seconds) {
+        const char* caption = kind == engine::AdKind::Rewarded ? "Rewarded ad"
+                              : kind == engine::AdKind::AppOpen ? "App-open ad"
+                                                                : "Interstitial ad";
+        overlay(caption, seconds);
+    });
+}
+
 }  // namespace app

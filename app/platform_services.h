@@ -5,7 +5,9 @@
 // where the game's services resolve them.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/sdk/ads.h"
 #include "engine/sdk/notifications.h"
@@ -16,6 +18,10 @@ struct PlatformServices {
     std::shared_ptr<engine::IAdMediation> ads;
     std::shared_ptr<engine::INotifications> notifications;
 };
+
+// Calls `overlay` with a caption and the seconds on screen each time the
+// simulated network puts an ad up, so the window can draw it.
+void ShowAdsWith(PlatformServices& services, std::function<void(const std::string&, float)> overlay);
 
 // Call on the main thread after the engine exists and before the first scene loads.
 PlatformServices InstallPlatformServices(const std::filesystem::path& dataDirectory);

@@ -39,6 +39,8 @@
 #include "floor/ware_house.h"
 #include "floor/waypoint_group.h"
 #include "floor/zone.h"
+#include "ui/multi_resource_panel.h"
+#include "ui/ui_templates.h"
 
 namespace game {
 
@@ -203,6 +205,10 @@ private:
         auto& tag = object.AddComponent<Consumer>();
         tag.interactionSpeedType = Interactable::InteractionSpeedType::Pay;
         tag.physicalCurrencyManager = &Stack(object, 1, 1);
+        // The price over the tag, when the UI's templates are registered.
+        if (engine::Resources::HasTemplate(kPricePopupPath))
+            if (GameObject* popup = engine::Instantiate(kPricePopupPath, &object.transform()))
+                tag.resourcePanel = popup->GetComponent<MultiResourcePanel>();
         return tag;
     }
 

@@ -8,4 +8,8 @@ namespace game {
 // canvas group and (hidden unless its style shows text) label.
 void RegisterUiTemplates();
 
+// "UI/PricePopup": the world-space pop-up over a price tag, one line (coin
+// icon and amount) per coin of the price, up to three.
+inline constexpr const char* kPricePopupPath = "UI/PricePopup";
+
 }  // namespace game

@@ -42,6 +42,11 @@
 #include "support/engine_fixture.h"
 #include "floor/touch_manager.h"
 #include "ui/in_game_joystick_controller.h"
+#include "ui/multi_resource_panel.h"
+#include "ui/resource_line.h"
+#include "ui/flexible_ui_text_mesh.h"
+#include "ui/ui_templates.h"
+#include "engine/ui/text_label.h"
 
 namespace {
 
@@ -56,6 +61,7 @@ protected:
         EventsManager::ResetAllForTests();
         TouchManager::ResetForTests();
         RegisterFloorTemplates();
+        RegisterUiTemplates();
     }
     void TearDown() override {
         TouchManager::ResetForTests();
@@ -111,6 +117,11 @@ TEST_F(GameScene, TheFirstLevelIsBuiltFromItsLayoutAndStartsFresh) {
     for (const auto& zone : level.zones) EXPECT_TRUE(zone->IsLocked()) << zone->gameObject().name();
     EXPECT_TRUE(level.unlockAreas[0]->active);
     EXPECT_FALSE(level.unlockAreas[1]->active);
+    // Each tag shows what is left to pay over it.
+    ASSERT_TRUE(level.unlockAreas[0]->resourcePanel);
+    const ResourceLine& line = *level.unlockAreas[0]->resourcePanel->lines[0];
+    EXPECT_EQ(line.amount->textMesh->text(), "5");
+    EXPECT_EQ(line.coinType(), C::IceCream);
     EXPECT_EQ(Count(*level.initialResources), 5);
     EXPECT_EQ(Count(*level.resourceAreas[0]->producedStorage), 5);
     EXPECT_EQ(level.GetLevelProgression(), 0.0f);

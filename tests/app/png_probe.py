@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Checks a frostworks screenshot: reads the PNG (8-bit RGB or RGBA, any row
+filter) with nothing but zlib, and the notes written beside it, and tests
+that the image has the window's size and that the named points are not the
+sky colour, i.e. something was drawn there.
+
+Usage: png_probe.py SHOT.png NAME [NAME...]   (notes are read from SHOT.png.txt)
+"""
+import struct
+import sys
+import zlib
+
+
+def read_png(path):
+    data = open(path, "rb").read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError(f"{path}: not a PNG")
+    pos, idat, header = 8, b"", None
+    while pos < len(data):
+        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + length]
+        (crc,) = struct.unpack(">I", data[pos + 8 + length:pos + 12 + length])
+        if zlib.crc32(kind + body) != crc:
+            raise ValueError(f"{path}: bad CRC in {kind!r}")
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+        pos += 12 + length
+    width, height, depth, colour, _, _, interlace = header
+    if depth != 8 or colour not in (2, 6) or interlace:
+        raise ValueError(f"{path}: only 8-bit RGB/RGBA without interlace is read here")
+    bpp = 3 if colour == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = width * bpp
+    rows, prev = [], bytearray(stride)
+    for y in range(height):
+        f = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - bpp] if i >= bpp else 0
+            b = prev[i]
+            c = prev[i - bpp] if i >= bpp else 0
+            if f == 1:
+                line[i] = (line[i] + a) & 255
+            elif f == 2:
+                line[i] = (line[i] + b) & 255
+            elif f == 3:
+                line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(line)
+        prev = line
+    return width, height, lambda x, y: tuple(rows[y][x * bpp:x * bpp + 3])
+
+
+def main():
+    shot, names = sys.argv[1], sys.argv[2:]
+    notes = {}
+    for line in open(shot + ".txt"):
+        key, *values = line.split()
+        notes[key] = [int(v) for v in values]
+    width, height, pixel = read_png(shot)
+    failures = []
+    if [width, height] != notes["size"]:
+        failures.append(f"the image is {width} x {height}, the window {notes['size']}")
+    sky = tuple(notes["background"])
+    for name in names:
+        if name not in notes:
+            failures.append(f"{name}: not in the notes")
+            continue
+        x, y = notes[name]
+        if not (0 <= x < width and 0 <= y < height):
+            failures.append(f"{name}: ({x}, {y}) is off the image")
+            continue
+        got = pixel(x, y)
+        print(f"{name} at ({x}, {y}): {got}")
+        if max(abs(g - s) for g, s in zip(got, sky)) <= 8:
+            failures.append(f"{name}: the pixel at ({x}, {y}) is the sky colour {sky}")
+    for f in failures:
+        print("FAIL " + f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
