@@ -2,11 +2,7 @@
 // from the scene, the document built and serialised, and the store's write.
 // It runs at most once a second while the economy moves, so it must stay
 // far below a frame.
-//
-// The benchmark needs the game's libraries; it is compiled when the bench
-// target links them and defines FROSTWORKS_BENCH_GAME.
 
-#ifdef FROSTWORKS_BENCH_GAME
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -93,4 +89,3 @@ BENCHMARK(BM_RefreshingSaveFullLevel_Sqlite)->UseRealTime();
 
 }  // namespace
 
-#endif  // FROSTWORKS_BENCH_GAME
