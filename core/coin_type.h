@@ -9,4 +9,15 @@ namespace game {
 
 enum class CoinType : int32_t { IceCream = 0, Money = 1, Gems = 2 };
 
+// The enumeration's own name ("IceCream"), as analytics send it and the
+// level report prints it.
+inline const char* CoinTypeName(CoinType coin) {
+    switch (coin) {
+        case CoinType::IceCream: return "IceCream";
+        case CoinType::Money: return "Money";
+        case CoinType::Gems: return "Gems";
+    }
+    return "IceCream";
+}
+
 }  // namespace game

@@ -23,15 +23,6 @@ namespace game {
 
 namespace {
 
-const char* CoinName(CoinType coin) {
-    switch (coin) {
-        case CoinType::IceCream: return "IceCream";
-        case CoinType::Money: return "Money";
-        case CoinType::Gems: return "Gems";
-    }
-    return "?";
-}
-
 // "5 IceCream, 2 Money"; "empty" for an empty stack.
 std::string Contents(const PhysicalCurrencyManager* stack) {
     if (!stack || stack->Count() == 0) return "empty";
@@ -40,7 +31,7 @@ std::string Contents(const PhysicalCurrencyManager* stack) {
         const int32_t n = stack->AmountOf(coin);
         if (n == 0) continue;
         if (!text.empty()) text += ", ";
-        text += std::to_string(n) + " " + CoinName(coin);
+        text += std::to_string(n) + " " + CoinTypeName(coin);
     }
     return text;
 }
@@ -53,7 +44,7 @@ std::string TagState(const Consumer* tag) {
     std::string owed;
     for (const CoinAmount& entry : tag->remaining.coinAmounts) {
         if (!owed.empty()) owed += ", ";
-        owed += std::to_string(entry.amount) + " " + CoinName(entry.coinType);
+        owed += std::to_string(entry.amount) + " " + CoinTypeName(entry.coinType);
     }
     return "on sale: " + (owed.empty() ? std::string("nothing") : owed) + " left";
 }

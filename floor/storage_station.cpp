@@ -22,19 +22,6 @@
 
 namespace game {
 
-namespace {
-
-const char* CoinName(CoinType coin) {
-    switch (coin) {
-        case CoinType::IceCream: return "IceCream";
-        case CoinType::Money: return "Money";
-        case CoinType::Gems: return "Gems";
-    }
-    return "IceCream";
-}
-
-}  // namespace
-
 void StorageStation::Setup(const StorageData& data) {
     Storage::Setup(data);
     SetOfferShown(false);
@@ -42,7 +29,7 @@ void StorageStation::Setup(const StorageData& data) {
         if (auto cameras = CameraManager::Instance())
             if (cameras->mainCamera) canvasWorld->worldCamera = cameras->mainCamera->uiGameCamera;
     if (rewardIcon)
-        if (auto atlas = AtlasManager::instance) rewardIcon->SetSprite(atlas->GetSprite(CoinName(coinType)));
+        if (auto atlas = AtlasManager::instance) rewardIcon->SetSprite(atlas->GetSprite(CoinTypeName(coinType)));
 }
 
 bool StorageStation::OfferShowing() const { return canvasWorld && canvasWorld->gameObject().activeSelf(); }
