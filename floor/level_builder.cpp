@@ -242,27 +242,27 @@ private:
                                     metal).transform();
     }
 
-    void BuildArea(const LayoutArea& spec, size_t index) {
+    void BuildArea(const LayoutArea& entry, size_t index) {
         const std::string list = "areas[" + std::to_string(index) + "]";
         if (index >= config.resourceConfigs.size()) Fail("areas", index, "the level configuration has no such area");
         const ResourceConfiguration& resource = config.resourceConfigs[index];
         const CoinType coin = resource.producedCoinType;
-        Transform& room = Room(spec.id, spec.position, "areas", index);
+        Transform& room = Room(entry.id, entry.position, "areas", index);
         auto& area = room.gameObject().AddComponent<ResourceArea>();
 
-        area.producedStorage = &OutputStorage(spec.output, room, coin);
-        for (size_t i = 0; i < spec.sinks.size(); ++i) area.sinks.emplace_back(&InputSink(spec.sinks[i], room));
+        area.producedStorage = &OutputStorage(entry.output, room, coin);
+        for (size_t i = 0; i < entry.sinks.size(); ++i) area.sinks.emplace_back(&InputSink(entry.sinks[i], room));
         if (!resource.consumedCoinTypes.empty() && area.sinks.empty())
             Fail("areas", index, "a transformer area needs a sink");
 
         // The upgrader with its own price tag and level label.
-        Transform& upgraderSpot = Point(spec.upgrader, room);
+        Transform& upgraderSpot = Point(entry.upgrader, room);
         auto& upgrader = upgraderSpot.gameObject().AddComponent<StationUpgrader>();
         upgrader.typeOfStation = coin;
         upgrader.storageStation = area.producedStorage;
         if (!area.sinks.empty()) upgrader.storageSink = area.sinks.front();
         upgrader.levelLabel = &Label(upgraderSpot, {0.0f, 1.5f, 0.0f}, "1");
-        Consumer& upgradeTag = PriceTag(spec.upgrader.id + "-tag", upgraderSpot, {});
+        Consumer& upgradeTag = PriceTag(entry.upgrader.id + "-tag", upgraderSpot, {});
         upgrader.upgradeCost = &upgradeTag;
         engine::Ref<StationUpgrader> upgraderRef(&upgrader);
         upgradeTag.onComplete.AddListener([upgraderRef] {
@@ -271,20 +271,20 @@ private:
         area.stationUpgrader = &upgrader;
 
         // Shown once the first slot is bought.
-        GameObject& tables = GameObject::Create(spec.id + "-tables", &room);
+        GameObject& tables = GameObject::Create(entry.id + "-tables", &room);
         Shape("Counter", tables.transform(), engine::MeshKind::Box, {0.0f, 0.4f, 3.3f}, {11.0f, 0.8f, 0.6f},
               Paint("#BC8A5F"));
         area.tables = &tables.AddComponent<Model>();
 
         Unlockable* previous = nullptr;
-        for (size_t i = 0; i < spec.slots.size(); ++i) {
-            ResourceStation& slot = BuildSlot(spec.slots[i], room, area, resource);
+        for (size_t i = 0; i < entry.slots.size(); ++i) {
+            ResourceStation& slot = BuildSlot(entry.slots[i], room, area, resource);
             area.resourceStations.emplace_back(&slot);
             if (previous) previous->nextUnlocks.emplace_back(&slot);
             previous = &slot;
         }
-        if (!spec.focus.id.empty()) {
-            Transform& focus = Point(spec.focus, room);
+        if (!entry.focus.id.empty()) {
+            Transform& focus = Point(entry.focus, room);
             switch (coin) {
                 case CoinType::IceCream: level->iceCreamAreaFocusPoint = &focus; break;
                 case CoinType::Money: level->moneyAreaFocusPoint = &focus; break;
@@ -294,10 +294,10 @@ private:
         level->resourceAreas.emplace_back(&area);
     }
 
-    ResourceStation& BuildSlot(const LayoutSpot& spec, Transform& room, ResourceArea& area,
+    ResourceStation& BuildSlot(const LayoutSpot& entry, Transform& room, ResourceArea& area,
                                const ResourceConfiguration& resource) {
         const CoinType coin = resource.producedCoinType;
-        Transform& spot = Point(spec, room);
+        Transform& spot = Point(entry, room);
         GameObject& object = spot.gameObject();
 
         GameObject& body = GameObject::Create("Body", &spot);
@@ -309,7 +309,7 @@ private:
         Shape("Light", body.transform(), engine::MeshKind::Sphere, {0.0f, 1.85f, 0.0f}, Vector3(0.5f), CoinPaint(coin));
         GameObject& creation = GameObject::Create("Creation", &spot);
         creation.transform().SetLocalPosition({0.0f, 1.7f, 0.0f});
-        Consumer& tag = PriceTag(spec.id + "-tag", room, spec.position.ToVector() + kTagOffset);
+        Consumer& tag = PriceTag(entry.id + "-tag", room, entry.position.ToVector() + kTagOffset);
         Transform& output = area.producedStorage->transform();
 
         ResourceStation* station = nullptr;
@@ -343,17 +343,17 @@ private:
         return *station;
     }
 
-    void BuildAreaTag(const LayoutAreaTag& spec, size_t index) {
-        Transform& room = RoomOf(spec.room, "areaTags", index);
+    void BuildAreaTag(const LayoutAreaTag& entry, size_t index) {
+        Transform& room = RoomOf(entry.room, "areaTags", index);
         if (&room == rootTransform) Fail("areaTags", index, "an area tag needs a room to open");
-        Consumer& tag = PriceTag(spec.id, *rootTransform, spec.position.ToVector());
-        tag.area = spec.area;
+        Consumer& tag = PriceTag(entry.id, *rootTransform, entry.position.ToVector());
+        tag.area = entry.area;
 
-        GameObject& zoneObject = GameObject::Create(spec.id + "-zone", rootTransform);
+        GameObject& zoneObject = GameObject::Create(entry.id + "-zone", rootTransform);
         auto& zone = zoneObject.AddComponent<Zone>();
         zone.unlockedObject = &room.gameObject();
-        GameObject& barrier = GameObject::Create(spec.id + "-barrier", rootTransform);
-        for (const LayoutBlock& block : spec.barrier) Block(block, barrier.transform(), kWorldLimitsLayer, false);
+        GameObject& barrier = GameObject::Create(entry.id + "-barrier", rootTransform);
+        for (const LayoutBlock& block : entry.barrier) Block(block, barrier.transform(), kWorldLimitsLayer, false);
         zone.lockedObject = &barrier;
         engine::Ref<Zone> zoneRef(&zone);
         tag.onComplete.AddListener([zoneRef] {
@@ -382,14 +382,14 @@ private:
     }
 
     void BuildWarehouse() {
-        const LayoutPlaced& spec = layout.warehouse;
-        if (spec.id.empty()) return;
-        Transform& room = RoomOf(spec.room, "warehouse", 0);
-        GameObject& object = GameObject::Create(spec.id, &room);
-        object.transform().SetLocalPosition(spec.position.ToVector());
+        const LayoutPlaced& entry = layout.warehouse;
+        if (entry.id.empty()) return;
+        Transform& room = RoomOf(entry.room, "warehouse", 0);
+        GameObject& object = GameObject::Create(entry.id, &room);
+        object.transform().SetLocalPosition(entry.position.ToVector());
         auto& warehouse = object.AddComponent<WareHouse>();
 
-        GameObject& inputObject = Pad(spec.id + "-input", object.transform(), {0.0f, 0.0f, -2.5f}, kSinkPadColor);
+        GameObject& inputObject = Pad(entry.id + "-input", object.transform(), {0.0f, 0.0f, -2.5f}, kSinkPadColor);
         auto& input = inputObject.AddComponent<UniversalSink>();
         input.interactionType = Interactable::InteractionType::InteractOnEnter;
         input.iceCreamCurrencyManager = &Stack(inputObject, 1, 1, {-0.6f, 0.0f, 0.0f});
@@ -400,7 +400,7 @@ private:
         const CoinType coins[] = {CoinType::IceCream, CoinType::Money, CoinType::Gems};
         const char* names[] = {"-icecream", "-money", "-gems"};
         for (int i = 0; i < 3; ++i) {
-            GameObject& storageObject = Pad(spec.id + names[i], object.transform(),
+            GameObject& storageObject = Pad(entry.id + names[i], object.transform(),
                                             {(static_cast<float>(i) - 1.0f) * 2.6f, 0.0f, 0.5f}, kStoragePadColor);
             auto& storage = storageObject.AddComponent<Storage>();
             storage.coinType = coins[i];
@@ -412,23 +412,23 @@ private:
         level->warehouse = &warehouse;
     }
 
-    void BuildMuseumPiece(const LayoutPlaced& spec, size_t index) {
-        Transform& room = RoomOf(spec.room, "museumPieces", index);
-        GameObject& object = GameObject::Create(spec.id, &room);
-        object.transform().SetLocalPosition(spec.position.ToVector());
+    void BuildMuseumPiece(const LayoutPlaced& entry, size_t index) {
+        Transform& room = RoomOf(entry.room, "museumPieces", index);
+        GameObject& object = GameObject::Create(entry.id, &room);
+        object.transform().SetLocalPosition(entry.position.ToVector());
         auto& piece = object.AddComponent<MuseumPiece>();
         Shape("Plinth", object.transform(), engine::MeshKind::Box, {0.0f, 0.3f, 0.0f}, {1.4f, 0.6f, 1.4f},
               Paint("#EAEEF2"));
         engine::MeshRenderer& statue = Shape("Statue", object.transform(), engine::MeshKind::Capsule,
-                                             {0.0f, 1.4f, 0.0f}, {0.8f, 0.8f, 0.8f}, Paint(spec.color));
+                                             {0.0f, 1.4f, 0.0f}, {0.8f, 0.8f, 0.8f}, Paint(entry.color));
         piece.pieces.push_back(MuseumPiece::Piece{engine::Ref<engine::MeshRenderer>(&statue),
-                                                  {Paint(spec.color)}});
+                                                  {Paint(entry.color)}});
         piece.lockMaterial = Paint(kLockColor);
         GameObject& shine = GameObject::Create("Shine", &object.transform());
         Shape("Glow", shine.transform(), engine::MeshKind::Sphere, {0.0f, 2.4f, 0.0f}, Vector3(0.3f), Paint("#FFF3B0"));
         piece.hideParts.emplace_back(&shine);
 
-        Consumer& tag = PriceTag(spec.id + "-tag", room, spec.position.ToVector() + kTagOffset);
+        Consumer& tag = PriceTag(entry.id + "-tag", room, entry.position.ToVector() + kTagOffset);
         piece.consumer = &tag;
         engine::Ref<MuseumPiece> ref(&piece);
         tag.onComplete.AddListener([ref] {
@@ -438,12 +438,12 @@ private:
         level->museumPieces.emplace_back(&piece);
     }
 
-    void BuildAssistant(const LayoutAssistant& spec, size_t index) {
+    void BuildAssistant(const LayoutAssistant& entry, size_t index) {
         const ShopUpgrade* unlock = nullptr;
-        if (auto catalogue = UpgradeList::Instance()) unlock = catalogue->GetUpgradeWithId(spec.unlock);
-        if (!unlock) Fail("assistants", index, "no shop upgrade '" + spec.unlock + "'");
-        GameObject& object = GameObject::Create(spec.id, rootTransform);
-        object.transform().SetLocalPosition(spec.position.ToVector());
+        if (auto catalogue = UpgradeList::Instance()) unlock = catalogue->GetUpgradeWithId(entry.unlock);
+        if (!unlock) Fail("assistants", index, "no shop upgrade '" + entry.unlock + "'");
+        GameObject& object = GameObject::Create(entry.id, rootTransform);
+        object.transform().SetLocalPosition(entry.position.ToVector());
         auto& assistant = object.AddComponent<Assistant>();
         assistant.physicalCurrencyManager = &Stack(object, 1, 1, {0.0f, 1.0f, -0.45f});
         Shape("Body", object.transform(), engine::MeshKind::Capsule, {0.0f, 0.9f, 0.0f}, {0.7f, 0.9f, 0.7f},
@@ -453,13 +453,13 @@ private:
     }
 
     template <class Menu>
-    Menu* MenuZone(const LayoutPlaced& spec, const std::string& list) {
-        if (spec.id.empty()) return nullptr;
-        Transform& room = RoomOf(spec.room, list, 0);
+    Menu* MenuZone(const LayoutPlaced& entry, const std::string& list) {
+        if (entry.id.empty()) return nullptr;
+        Transform& room = RoomOf(entry.room, list, 0);
         // The chef's zone switches its parent on and off, so every menu zone gets one.
-        GameObject& corner = GameObject::Create(spec.id + "-corner", &room);
-        corner.transform().SetLocalPosition(spec.position.ToVector());
-        GameObject& object = Pad(spec.id, corner.transform(), {}, spec.color);
+        GameObject& corner = GameObject::Create(entry.id + "-corner", &room);
+        corner.transform().SetLocalPosition(entry.position.ToVector());
+        GameObject& object = Pad(entry.id, corner.transform(), {}, entry.color);
         auto& zone = object.AddComponent<Menu>();
         zone.interactionType = Interactable::InteractionType::InteractOnStop;
         return &zone;
@@ -472,13 +472,13 @@ private:
         if (auto* chef = MenuZone<ActivateChefMenu>(layout.chef, "chef")) level->activateChefMenu = chef;
     }
 
-    void BuildWaypoints(const LayoutWaypoints& spec) {
-        GameObject& object = GameObject::Create(spec.id, rootTransform);
+    void BuildWaypoints(const LayoutWaypoints& entry) {
+        GameObject& object = GameObject::Create(entry.id, rootTransform);
         auto& group = object.AddComponent<WaypointGroup>();
-        GameObject& marker = GameObject::Create(spec.id + "-model", &object.transform());
+        GameObject& marker = GameObject::Create(entry.id + "-model", &object.transform());
         group.model = &marker.AddComponent<Model>();
-        for (size_t i = 0; i < spec.points.size(); ++i)
-            group.points.emplace_back(&Point(LayoutSpot{spec.id + "-" + std::to_string(i), spec.points[i], 0.0f},
+        for (size_t i = 0; i < entry.points.size(); ++i)
+            group.points.emplace_back(&Point(LayoutSpot{entry.id + "-" + std::to_string(i), entry.points[i], 0.0f},
                                              object.transform()));
     }
 
