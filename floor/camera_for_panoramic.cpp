@@ -13,23 +13,15 @@ namespace game {
 
 namespace {
 
-// The fly-over holds the player the way a modal panel does; the controller's
-// own hold is used once it offers one.
-template <class Player>
-void HoldPlayer(Player& player, bool hold) {
-    if constexpr (requires { player.Block(); player.Unblock(); }) {
-        if (hold)
-            player.Block();
-        else
-            player.Unblock();
-    } else {
-        player.statePlayer = hold ? Player::StatePlayer::Blocked : Player::StatePlayer::Movement;
-    }
-}
-
+// The fly-over holds the player the way a modal panel does.
 void HoldMainPlayer(bool hold) {
     if (!GameDirector::instance) return;
-    if (auto player = GameDirector::instance->playerManagerMe()) HoldPlayer(*player, hold);
+    auto player = GameDirector::instance->playerManagerMe();
+    if (!player) return;
+    if (hold)
+        player->Block();
+    else
+        player->Unblock();
 }
 
 void Switch(engine::Ref<CameraController> camera, float duration) {

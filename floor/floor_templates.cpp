@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "floor/character.h"
 #include "floor/currencies.h"
+#include "floor/scene_pieces.h"
 
 namespace game {
 
@@ -25,9 +26,8 @@ engine::Ref<engine::Material> CoinMaterial(CoinType coin) {
     static std::array<engine::Ref<engine::Material>, 3> materials;
     auto& material = materials[static_cast<size_t>(coin)];
     if (!material) {
-        material = engine::Material::Create("Standard");
-        material->SetName("Item" + std::string(CurrencyTemplatePath(coin).substr(6)));
-        material->SetColor(Currencies::Instance()->GetColorFor(coin));
+        material = NewMaterial("Item" + std::string(CurrencyTemplatePath(coin).substr(6)),
+                               Currencies::Instance()->GetColorFor(coin));
     }
     return material;
 }
@@ -37,16 +37,11 @@ engine::GameObject& BuildItem(CoinType coin, engine::Transform* parent) {
     auto& item = root.AddComponent<PhysicalCurrency>();
     item.coinType = coin;
 
-    engine::GameObject& box = engine::GameObject::Create("Box", &root.transform());
-    box.transform().SetLocalScale({0.45f, 0.25f, 0.45f});
-    box.AddComponent<engine::MeshFilter>().SetSharedMesh(engine::Mesh::Primitive(engine::MeshKind::Box));
-    box.AddComponent<engine::MeshRenderer>().SetSharedMaterial(CoinMaterial(coin));
-
-    engine::GameObject& band = engine::GameObject::Create("Band", &root.transform());
-    band.transform().SetLocalPosition({0.0f, 0.13f, 0.0f});
-    band.transform().SetLocalScale({0.47f, 0.02f, 0.47f});
-    band.AddComponent<engine::MeshFilter>().SetSharedMesh(engine::Mesh::Primitive(engine::MeshKind::Box));
-    item.meshRenderer = &band.AddComponent<engine::MeshRenderer>();
+    AddShape("Box", root.transform(), engine::MeshKind::Box, engine::Vector3(0.0f), {0.45f, 0.25f, 0.45f},
+             CoinMaterial(coin));
+    // The band's material follows the item's place in its stack.
+    item.meshRenderer = &AddShape("Band", root.transform(), engine::MeshKind::Box, {0.0f, 0.13f, 0.0f},
+                                  {0.47f, 0.02f, 0.47f}, {});
     return root;
 }
 
@@ -84,23 +79,6 @@ engine::AnimatorController AvatarController() {
     return controller;
 }
 
-engine::Ref<engine::Material> AvatarMaterial(const std::string& name, engine::Color color) {
-    auto material = engine::Material::Create("Standard");
-    material->SetName(name);
-    material->SetColor(color);
-    return material;
-}
-
-engine::GameObject& BuildPart(const std::string& name, engine::Transform& parent, engine::MeshKind mesh,
-                              engine::Vector3 position, engine::Vector3 scale, engine::Ref<engine::Material> material) {
-    engine::GameObject& part = engine::GameObject::Create(name, &parent);
-    part.transform().SetLocalPosition(position);
-    part.transform().SetLocalScale(scale);
-    part.AddComponent<engine::MeshFilter>().SetSharedMesh(engine::Mesh::Primitive(mesh));
-    part.AddComponent<engine::MeshRenderer>().SetSharedMaterial(std::move(material));
-    return part;
-}
-
 // One body: a capsule and a head on an object that carries the animator, and
 // a backpack behind it turned so that the stack's seat faces backwards.
 engine::Animator& BuildBody(const std::string& name, engine::Transform& parent, engine::Color color,
@@ -108,9 +86,9 @@ engine::Animator& BuildBody(const std::string& name, engine::Transform& parent, 
     engine::GameObject& body = engine::GameObject::Create(name, &parent);
     auto& animator = body.AddComponent<engine::Animator>();
     animator.SetController(AvatarController());
-    auto material = AvatarMaterial(name, color);
-    BuildPart("Torso", body.transform(), engine::MeshKind::Capsule, {0.0f, 0.8f, 0.0f}, {0.7f, 0.8f, 0.7f}, material);
-    BuildPart("Head", body.transform(), engine::MeshKind::Sphere, {0.0f, 1.75f, 0.0f}, {0.55f, 0.55f, 0.55f}, material);
+    auto material = NewMaterial(name, color);
+    AddShape("Torso", body.transform(), engine::MeshKind::Capsule, {0.0f, 0.8f, 0.0f}, {0.7f, 0.8f, 0.7f}, material);
+    AddShape("Head", body.transform(), engine::MeshKind::Sphere, {0.0f, 1.75f, 0.0f}, {0.55f, 0.55f, 0.55f}, material);
     engine::GameObject& pack = engine::GameObject::Create("Backpack", &body.transform());
     pack.transform().SetLocalPosition({0.0f, 0.7f, -0.05f});
     pack.transform().SetLocalRotation(engine::Euler(0.0f, 90.0f, 0.0f));

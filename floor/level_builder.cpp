@@ -30,6 +30,7 @@
 #include "floor/resource_area.h"
 #include "floor/resource_producer.h"
 #include "floor/resource_transformer.h"
+#include "floor/scene_pieces.h"
 #include "floor/sink.h"
 #include "floor/station_upgrader.h"
 #include "floor/storage.h"
@@ -54,7 +55,6 @@ using engine::Vector3;
 constexpr Vector3 kPadTrigger{2.2f, 2.0f, 2.2f};
 // Price tags stand this far in front of (below, on screen) what they sell.
 constexpr Vector3 kTagOffset{0.0f, 0.0f, -2.2f};
-constexpr float kStackSpacing = 0.3f;
 
 const char* const kTagColor = "#3FB950";
 const char* const kStoragePadColor = "#D0D7DE";
@@ -103,9 +103,7 @@ private:
         if (found != materials.end() && found->second) return found->second;
         engine::Color value;
         if (!engine::ParseHtmlString(color, value)) value = engine::Color(0.6f, 0.6f, 0.6f, 1.0f);
-        auto material = engine::Material::Create("Standard");
-        material->SetName(layout.level + " " + color);
-        material->SetColor(value);
+        auto material = NewMaterial(layout.level + " " + color, value);
         materials[color] = material;
         return material;
     }
@@ -114,21 +112,9 @@ private:
         return Paint("#" + engine::ToHtmlStringRGB(Currencies::Instance()->GetColorFor(coin)));
     }
 
-    // A coloured primitive under `parent`, for looks only.
-    engine::MeshRenderer& Shape(const std::string& name, Transform& parent, engine::MeshKind kind, Vector3 position,
-                                Vector3 scale, engine::Ref<engine::Material> material) {
-        GameObject& object = GameObject::Create(name, &parent);
-        object.transform().SetLocalPosition(position);
-        object.transform().SetLocalScale(scale);
-        object.AddComponent<engine::MeshFilter>().SetSharedMesh(engine::Mesh::Primitive(kind));
-        auto& renderer = object.AddComponent<engine::MeshRenderer>();
-        renderer.SetSharedMaterial(std::move(material));
-        return renderer;
-    }
-
     // A solid block the player stands on or bumps into.
     GameObject& Block(const LayoutBlock& block, Transform& parent, int layer, bool walkable) {
-        engine::MeshRenderer& renderer = Shape(block.name.empty() ? "Block" : block.name, parent,
+        engine::MeshRenderer& renderer = AddShape(block.name.empty() ? "Block" : block.name, parent,
                                                engine::MeshKind::Box, block.position.ToVector(),
                                                block.size.ToVector(), Paint(block.color));
         GameObject& object = renderer.gameObject();
@@ -165,30 +151,13 @@ private:
         return *found->second;
     }
 
-    // A stack of `columns` × `rows` base slots, the items piling up from there.
-    static PhysicalCurrencyManager& Stack(GameObject& holder, int columns, int rows, Vector3 offset = {}) {
-        GameObject& object = GameObject::Create("Stack", &holder.transform());
-        object.transform().SetLocalPosition(offset);
-        auto& stack = object.AddComponent<PhysicalCurrencyManager>();
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < columns; ++c) {
-                GameObject& slot = GameObject::Create("Slot" + std::to_string(r * columns + c), &object.transform());
-                slot.transform().SetLocalPosition({(static_cast<float>(c) - (columns - 1) * 0.5f) * 0.55f, 0.15f,
-                                                   (static_cast<float>(r) - (rows - 1) * 0.5f) * 0.55f});
-                engine::Ref<Transform> ref(&slot.transform());
-                stack.currencyPositions.push_back(ref);
-                stack.basePositions.push_back(ref);
-            }
-        return stack;
-    }
-
     // An object with a trigger pad, ready for its zone component.
     GameObject& Pad(const std::string& id, Transform& parent, Vector3 position, const std::string& color) {
         GameObject& object = GameObject::Create(id, &parent);
         object.transform().SetLocalPosition(position);
         object.AddComponent<engine::BoxCollider>().SetSize(kPadTrigger);
         object.AddComponent<engine::Rigidbody>();
-        Shape("Pad", object.transform(), engine::MeshKind::Box, {0.0f, 0.02f, 0.0f}, {2.0f, 0.04f, 2.0f}, Paint(color));
+        AddShape("Pad", object.transform(), engine::MeshKind::Box, {0.0f, 0.02f, 0.0f}, {2.0f, 0.04f, 2.0f}, Paint(color));
         return object;
     }
 
@@ -204,7 +173,7 @@ private:
         GameObject& object = Pad(id, parent, position, kTagColor);
         auto& tag = object.AddComponent<Consumer>();
         tag.interactionSpeedType = Interactable::InteractionSpeedType::Pay;
-        tag.physicalCurrencyManager = &Stack(object, 1, 1);
+        tag.physicalCurrencyManager = &AddStack(object, 1, 1);
         // The price over the tag, when the UI's templates are registered.
         if (engine::Resources::HasTemplate(kPricePopupPath))
             if (GameObject* popup = engine::Instantiate(kPricePopupPath, &object.transform()))
@@ -216,7 +185,7 @@ private:
         GameObject& object = Pad(spot.id, parent, spot.position.ToVector(), kStoragePadColor);
         auto& storage = object.AddComponent<StorageStation>();
         storage.coinType = coin;
-        storage.physicalCurrencyManager = &Stack(object, 3, 3);
+        storage.physicalCurrencyManager = &AddStack(object, 3, 3);
         storage.storageAmountText = &Label(object.transform(), {0.0f, 2.0f, 0.0f}, "");
         return storage;
     }
@@ -227,7 +196,7 @@ private:
                                           : Pad(spot.id, room, local, kSinkPadColor);
         auto& sink = object.AddComponent<Sink>();
         sink.consumedCoinType = spot.coin;
-        sink.physicalCurrencyManager = &Stack(object, 3, 3);
+        sink.physicalCurrencyManager = &AddStack(object, 3, 3);
         sink.storageAmountText = &Label(object.transform(), {0.0f, 2.0f, 0.0f}, "");
         return sink;
     }
@@ -236,9 +205,9 @@ private:
         Transform& spot = Point(layout.elevator, *rootTransform);
         auto& elevator = spot.gameObject().AddComponent<Elevator>();
         const auto metal = Paint("#6E7781");
-        elevator.LeftDoor = &Shape("LeftDoor", spot, engine::MeshKind::Box, {-0.75f, 1.25f, 0.0f}, {1.5f, 2.5f, 0.1f},
+        elevator.LeftDoor = &AddShape("LeftDoor", spot, engine::MeshKind::Box, {-0.75f, 1.25f, 0.0f}, {1.5f, 2.5f, 0.1f},
                                    metal).transform();
-        elevator.RightDoor = &Shape("RightDoor", spot, engine::MeshKind::Box, {0.75f, 1.25f, 0.0f}, {1.5f, 2.5f, 0.1f},
+        elevator.RightDoor = &AddShape("RightDoor", spot, engine::MeshKind::Box, {0.75f, 1.25f, 0.0f}, {1.5f, 2.5f, 0.1f},
                                     metal).transform();
     }
 
@@ -272,7 +241,7 @@ private:
 
         // Shown once the first slot is bought.
         GameObject& tables = GameObject::Create(entry.id + "-tables", &room);
-        Shape("Counter", tables.transform(), engine::MeshKind::Box, {0.0f, 0.4f, 3.3f}, {11.0f, 0.8f, 0.6f},
+        AddShape("Counter", tables.transform(), engine::MeshKind::Box, {0.0f, 0.4f, 3.3f}, {11.0f, 0.8f, 0.6f},
               Paint("#BC8A5F"));
         area.tables = &tables.AddComponent<Model>();
 
@@ -304,9 +273,9 @@ private:
         auto& model = body.AddComponent<Model>();
         const bool producer = resource.consumedCoinTypes.empty();
         engine::MeshRenderer& mesh =
-            Shape("Machine", body.transform(), producer ? engine::MeshKind::Cylinder : engine::MeshKind::Box,
+            AddShape("Machine", body.transform(), producer ? engine::MeshKind::Cylinder : engine::MeshKind::Box,
                   {0.0f, 0.8f, 0.0f}, {1.6f, 1.6f, 1.6f}, Paint(producer ? "#F4B6C2" : "#A5D8FF"));
-        Shape("Light", body.transform(), engine::MeshKind::Sphere, {0.0f, 1.85f, 0.0f}, Vector3(0.5f), CoinPaint(coin));
+        AddShape("Light", body.transform(), engine::MeshKind::Sphere, {0.0f, 1.85f, 0.0f}, Vector3(0.5f), CoinPaint(coin));
         GameObject& creation = GameObject::Create("Creation", &spot);
         creation.transform().SetLocalPosition({0.0f, 1.7f, 0.0f});
         Consumer& tag = PriceTag(entry.id + "-tag", room, entry.position.ToVector() + kTagOffset);
@@ -377,7 +346,7 @@ private:
         auto& pile = object.AddComponent<Storage>();
         pile.coinType = CoinType::IceCream;
         pile.disappearWhenEmpty = true;
-        pile.physicalCurrencyManager = &Stack(object, 3, 3);
+        pile.physicalCurrencyManager = &AddStack(object, 3, 3);
         level->initialResources = &pile;
     }
 
@@ -392,9 +361,9 @@ private:
         GameObject& inputObject = Pad(entry.id + "-input", object.transform(), {0.0f, 0.0f, -2.5f}, kSinkPadColor);
         auto& input = inputObject.AddComponent<UniversalSink>();
         input.interactionType = Interactable::InteractionType::InteractOnEnter;
-        input.iceCreamCurrencyManager = &Stack(inputObject, 1, 1, {-0.6f, 0.0f, 0.0f});
-        input.moneyCurrencyManager = &Stack(inputObject, 1, 1, {0.0f, 0.0f, 0.0f});
-        input.gemsCurrencyManager = &Stack(inputObject, 1, 1, {0.6f, 0.0f, 0.0f});
+        input.iceCreamCurrencyManager = &AddStack(inputObject, 1, 1, {-0.6f, 0.0f, 0.0f});
+        input.moneyCurrencyManager = &AddStack(inputObject, 1, 1, {0.0f, 0.0f, 0.0f});
+        input.gemsCurrencyManager = &AddStack(inputObject, 1, 1, {0.6f, 0.0f, 0.0f});
         warehouse.resourcesInput = &input;
 
         const CoinType coins[] = {CoinType::IceCream, CoinType::Money, CoinType::Gems};
@@ -405,7 +374,7 @@ private:
             auto& storage = storageObject.AddComponent<Storage>();
             storage.coinType = coins[i];
             storage.warehouse = true;
-            storage.physicalCurrencyManager = &Stack(storageObject, 3, 3);
+            storage.physicalCurrencyManager = &AddStack(storageObject, 3, 3);
             storage.storageAmountText = &Label(storageObject.transform(), {0.0f, 2.0f, 0.0f}, "");
             warehouse.storages.emplace_back(&storage);
         }
@@ -417,15 +386,15 @@ private:
         GameObject& object = GameObject::Create(entry.id, &room);
         object.transform().SetLocalPosition(entry.position.ToVector());
         auto& piece = object.AddComponent<MuseumPiece>();
-        Shape("Plinth", object.transform(), engine::MeshKind::Box, {0.0f, 0.3f, 0.0f}, {1.4f, 0.6f, 1.4f},
+        AddShape("Plinth", object.transform(), engine::MeshKind::Box, {0.0f, 0.3f, 0.0f}, {1.4f, 0.6f, 1.4f},
               Paint("#EAEEF2"));
-        engine::MeshRenderer& statue = Shape("Statue", object.transform(), engine::MeshKind::Capsule,
+        engine::MeshRenderer& statue = AddShape("Statue", object.transform(), engine::MeshKind::Capsule,
                                              {0.0f, 1.4f, 0.0f}, {0.8f, 0.8f, 0.8f}, Paint(entry.color));
         piece.pieces.push_back(MuseumPiece::Piece{engine::Ref<engine::MeshRenderer>(&statue),
                                                   {Paint(entry.color)}});
         piece.lockMaterial = Paint(kLockColor);
         GameObject& shine = GameObject::Create("Shine", &object.transform());
-        Shape("Glow", shine.transform(), engine::MeshKind::Sphere, {0.0f, 2.4f, 0.0f}, Vector3(0.3f), Paint("#FFF3B0"));
+        AddShape("Glow", shine.transform(), engine::MeshKind::Sphere, {0.0f, 2.4f, 0.0f}, Vector3(0.3f), Paint("#FFF3B0"));
         piece.hideParts.emplace_back(&shine);
 
         Consumer& tag = PriceTag(entry.id + "-tag", room, entry.position.ToVector() + kTagOffset);
@@ -445,8 +414,8 @@ private:
         GameObject& object = GameObject::Create(entry.id, rootTransform);
         object.transform().SetLocalPosition(entry.position.ToVector());
         auto& assistant = object.AddComponent<Assistant>();
-        assistant.physicalCurrencyManager = &Stack(object, 1, 1, {0.0f, 1.0f, -0.45f});
-        Shape("Body", object.transform(), engine::MeshKind::Capsule, {0.0f, 0.9f, 0.0f}, {0.7f, 0.9f, 0.7f},
+        assistant.physicalCurrencyManager = &AddStack(object, 1, 1, {0.0f, 1.0f, -0.45f});
+        AddShape("Body", object.transform(), engine::MeshKind::Capsule, {0.0f, 0.9f, 0.0f}, {0.7f, 0.9f, 0.7f},
               Paint("#FFB86C"));
         level->assistants.emplace_back(&assistant);
         level->assistantUnlocks.push_back(unlock);

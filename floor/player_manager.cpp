@@ -18,6 +18,7 @@
 #include "engine/tween/shortcuts.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text_label.h"
+#include "floor/camera_manager.h"
 #include "floor/character.h"
 #include "floor/floor_templates.h"
 #include "floor/game_parameters.h"
@@ -334,7 +335,11 @@ void PlayerManager::StartDancing() {
 }
 
 engine::Task<> PlayerManager::WaitForGameCamera() {
-    co_await engine::WaitUntil([] { return !isGameCamera || isGameCamera(); });
+    // Without a camera rig there is nothing to wait for.
+    co_await engine::WaitUntil([] {
+        auto cameras = CameraManager::Instance();
+        return !cameras || !cameras->mainCamera || cameras->mainCamera->IsGameCamera();
+    });
 }
 
 void PlayerManager::OnCameraCutsceneStart() {

@@ -169,8 +169,6 @@ public:
         std::function<bool()> secondAreaFirstSlotShown;
     };
     static inline ArrowTargets arrowTargets;
-    // Whether the real camera shows the game camera; unset reads as true.
-    static inline std::function<bool()> isGameCamera;
 
 private:
     // The walking speed from the best bought speed upgrade.

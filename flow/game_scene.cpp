@@ -10,9 +10,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
-#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
@@ -26,8 +23,9 @@
 #include "floor/camera_for_game_state.h"
 #include "floor/camera_manager.h"
 #include "floor/main_camera.h"
-#include "floor/physical_currency_manager.h"
 #include "floor/player_manager.h"
+#include "floor/physical_currency_manager.h"
+#include "floor/scene_pieces.h"
 #include "floor/touch_manager.h"
 #include "floor/upgrade_list.h"
 #include "flow/game_director.h"
@@ -42,17 +40,6 @@ constexpr const char* kSpeedUpgradeIds[] = {"da8c1cee-4b18-4179-9e87-85465ef4afb
                                             "0ca23f97-6a02-4aba-ba9b-6e96cf8af853",
                                             "058bf967-e56e-404f-b742-c3c1e42a764b"};
 
-// The player's carried stack: one column on its back.
-PhysicalCurrencyManager& CarriedStack(engine::GameObject& body) {
-    auto& object = engine::GameObject::Create("Carried", &body.transform());
-    object.transform().SetLocalPosition({0.0f, 0.9f, -0.45f});
-    auto& stack = object.AddComponent<PhysicalCurrencyManager>();
-    auto& slot = engine::GameObject::Create("Slot0", &object.transform());
-    stack.currencyPositions.emplace_back(&slot.transform());
-    stack.basePositions.emplace_back(&slot.transform());
-    return stack;
-}
-
 PlayerManager& BuildPlayer() {
     auto& body = engine::GameObject::Create("Player");
     body.SetTag("Player");
@@ -62,16 +49,10 @@ PlayerManager& BuildPlayer() {
     collider.SetRadius(0.4f);
     collider.SetHeight(1.8f);
     collider.SetCenter({0.0f, 0.9f, 0.0f});
-    auto& look = engine::GameObject::Create("Body", &body.transform());
-    look.transform().SetLocalPosition({0.0f, 0.9f, 0.0f});
-    look.transform().SetLocalScale({0.8f, 0.9f, 0.8f});
-    look.AddComponent<engine::MeshFilter>().SetSharedMesh(engine::Mesh::Primitive(engine::MeshKind::Capsule));
-    auto material = engine::Material::Create("Standard");
-    material->SetName("Player");
-    material->SetColor(engine::Color(0.2f, 0.45f, 0.9f, 1.0f));
-    look.AddComponent<engine::MeshRenderer>().SetSharedMaterial(material);
+    // The body the user sees is the avatar the player's set-up puts on; the
+    // carried stack moves onto its backpack then.
     auto& player = body.AddComponent<PlayerManager>();
-    player.physicalCurrencyManager = &CarriedStack(body);
+    player.physicalCurrencyManager = &AddStack(body, 1, 1, {0.0f, 0.9f, -0.45f});
     // The shop's walking-speed upgrades, in level order.
     if (auto catalogue = UpgradeList::Instance()) {
         player.speedUpgrade1 = catalogue->GetUpgradeWithId(kSpeedUpgradeIds[0]);
@@ -181,10 +162,6 @@ void BuildScene(engine::Scene&) {
 
 void RegisterGameScene(engine::SceneManager& scenes) {
     scenes.Register(kGameSceneName, BuildScene);
-    PlayerManager::isGameCamera = [] {
-        auto main = MainCamera::Instance();
-        return main && main->IsGameCamera();
-    };
 }
 
 LevelManager& LoadGameScene(engine::SceneManager& scenes) {
