@@ -1,7 +1,6 @@
 #include "core/haptics_helper.h"
 
-#include <utility>
-
+#include "core/bound.h"
 #include "engine/device/device.h"
 
 namespace game {
@@ -11,10 +10,8 @@ void HapticsHelper::RigidImpact() { VibrateIfEnabled(); }
 void HapticsHelper::Win() { VibrateIfEnabled(); }
 void HapticsHelper::Die() { VibrateIfEnabled(); }
 
-void HapticsHelper::SetVibrationEnabledSource(std::function<bool()> source) { vibrationEnabled = std::move(source); }
-
 void HapticsHelper::VibrateIfEnabled() {
-    if (vibrationEnabled && !vibrationEnabled()) return;
+    if (const IVibrationSetting* setting = FindBound<IVibrationSetting>(); setting && !setting->VibrationEnabled()) return;
     engine::Device::Vibrate();
 }
 

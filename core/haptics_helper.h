@@ -2,8 +2,6 @@
 // The vibration cues: one default vibration of the device per cue, only while
 // the player has vibration switched on in the settings.
 
-#include <functional>
-
 namespace game {
 
 class HapticsHelper {
@@ -15,14 +13,16 @@ public:
     static void Win();
     static void Die();
 
-    // The settings owner (the game manager) tells the cues whether vibration
-    // is on; without a source, it is.
-    static void SetVibrationEnabledSource(std::function<bool()> source);
-
 private:
     static void VibrateIfEnabled();
+};
 
-    static inline std::function<bool()> vibrationEnabled;
+// Whether the player has vibration on; the settings owner (the game manager)
+// answers it, and without an answer it is on.
+class IVibrationSetting {
+public:
+    virtual ~IVibrationSetting() = default;
+    virtual bool VibrationEnabled() const = 0;
 };
 
 }  // namespace game

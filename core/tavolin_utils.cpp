@@ -1,6 +1,5 @@
 #include "core/tavolin_utils.h"
 
-#include "floor/currencies.h"
 
 #include "engine/physics/physics.h"
 
@@ -701,6 +700,5 @@ engine::Ref<engine::Texture2D> TavolinUtils::ToTexture2D(engine::RenderTexture& 
     return result;
 }
 
-bool TavolinUtils::IsPhysical(CoinType coin) { return Currencies::Instance()->IsCurrencyPhysical(coin); }
 
 }  // namespace game

@@ -136,11 +136,6 @@ public:
     // `length` letters and digits in random case; a negative length throws.
     static std::string GenerateRandomWord(int32_t length);
 
-    // --- Coins --------------------------------------------------------------
-    // Whether the coin is carried as item objects, as the coin catalogue
-    // says; throws std::out_of_range for a coin the catalogue lacks.
-    static bool IsPhysical(CoinType coin);
-
     // --- Random, input, tweens, network ----------------------------------------
     // True with `percentage` percent chance (one draw in [0, 100]).
     static bool Lotery(float percentage);

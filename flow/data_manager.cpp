@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/time/clock.h"
-#include "floor/level_config.h"
+#include "floor/economy/level_config.h"
 #include "flow/player_director.h"
 
 namespace game {

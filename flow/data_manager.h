@@ -11,13 +11,13 @@
 #include "core/coin_type.h"
 #include "core/roulette_prizes_info.h"
 #include "engine/json/json.h"
-#include "flow/character_data.h"
-#include "flow/expedition_data.h"
-#include "flow/museum_data.h"
-#include "flow/shop_upgrades_data.h"
-#include "flow/stations_data.h"
-#include "flow/unlock_areas_data.h"
-#include "flow/ware_house_data.h"
+#include "flow/records/character_data.h"
+#include "flow/records/expedition_data.h"
+#include "flow/records/museum_data.h"
+#include "flow/records/shop_upgrades_data.h"
+#include "flow/records/stations_data.h"
+#include "flow/records/unlock_areas_data.h"
+#include "flow/records/ware_house_data.h"
 
 namespace game {
 

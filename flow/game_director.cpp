@@ -6,25 +6,55 @@
 #include "engine/core/game_object.h"
 #include "engine/random.h"
 #include "engine/async/routine.h"
+#include "core/bound.h"
 #include "core/events_manager.h"
-#include "floor/floor_templates.h"
-#include "floor/level_manager.h"
-#include "floor/physical_currency.h"
-#include "floor/player_input.h"
-#include "floor/touch_manager.h"
-#include "floor/camera_manager.h"
-#include "floor/main_camera.h"
-#include "floor/ware_house.h"
-#include "ui/in_game_joystick_controller.h"
+#include "floor/items/floor_templates.h"
+#include "floor/level/level_manager.h"
+#include "floor/items/physical_currency.h"
+#include "floor/player/player_input.h"
+#include "floor/player/touch_manager.h"
+#include "floor/cameras/camera_manager.h"
+#include "floor/cameras/main_camera.h"
+#include "floor/stations/ware_house.h"
+#include "ui/widgets/in_game_joystick_controller.h"
 #include "flow/game_info_manager.h"
 #include "flow/game_manager.h"
 #include "flow/player_director.h"
 
 namespace game {
 
+namespace {
+
+// The director's answer to the floor: a stateless forwarder to the live
+// director, so that an answer bound in one scene serves the next.
+class LevelDirectorAnswer : public ILevelDirector {
+public:
+    bool present() const override { return static_cast<bool>(GameDirector::instance); }
+    LevelManager* currentLevel() override { return Live().currentLevel.TryGet(); }
+    PlayerManager* mainPlayer() override { return Live().playerManagerMe().TryGet(); }
+    bool introEnded() const override { return Live().StartSequenceEnded; }
+    bool showingHandTutorial() const override { return Live().showingHandTutorial; }
+    void HideHandTutorial() override { Live().HideHandTutorial(); }
+    void EmitCurrencyParticles(CoinType coinType, engine::Vector3 position) override {
+        Live().EmitCurrencyParticles(coinType, position);
+    }
+    ProductionCycles GetEarnings(int32_t seconds) const override { return Live().GetEarnings(seconds); }
+    void GiveRewards(CoinType coinType, int32_t amount, bool takeWhenBlocked,
+                     std::function<void()> onComplete) override {
+        Live().GiveRewards(coinType, amount, takeWhenBlocked, std::move(onComplete));
+    }
+
+private:
+    // Asked only after present() said yes.
+    static GameDirector& Live() { return *GameDirector::instance; }
+};
+
+}  // namespace
+
 void GameDirector::Awake() {
     if (instance && instance.TryGet() != this) return;
     instance = engine::Ref<GameDirector>(this);
+    BindUnlessBound<LevelDirectorAnswer, ILevelDirector>();
 }
 
 void GameDirector::Setup() {
@@ -79,7 +109,7 @@ void GameDirector::SetJoystick(bool enable) {
 
 void GameDirector::HideHandTutorial() {
     showingHandTutorial = false;
-    if (hideHandHint) hideHandHint();
+    if (IHandHint* hint = FindBound<IHandHint>()) hint->HideHandHint();
 }
 
 engine::Ref<PlayerManager> GameDirector::playerManagerMe() const {

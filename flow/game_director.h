@@ -11,13 +11,21 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math.h"
-#include "floor/player_manager.h"
+#include "floor/level/level_director.h"
+#include "floor/player/player_manager.h"
 #include "flow/start_game_director.h"
 
 namespace game {
 
 class LevelManager;
 class TouchManager;
+
+// The HUD's hand hint, hidden on the player's first press; the HUD answers.
+class IHandHint {
+public:
+    virtual ~IHandHint() = default;
+    virtual void HideHandHint() = 0;
+};
 
 class GameDirector : public engine::Behaviour {
 public:
@@ -51,10 +59,9 @@ public:
     // the touch poll. Panels switch them off while they show.
     void SetJoystick(bool enable);
 
-    // Called on the player's first press: the hint goes.
+    // Called on the player's first press: the hint goes (the HUD hides it
+    // through IHandHint below).
     void HideHandTutorial();
-    // How the HUD hides its hand hint; the HUD binds itself here.
-    static inline std::function<void()> hideHandHint;
 
     // The main player; empty when there are no players.
     engine::Ref<PlayerManager> playerManagerMe() const;
@@ -63,17 +70,8 @@ public:
     // std::out_of_range naming "coinType" for a value outside the three coins.
     engine::Ref<engine::ParticleSystem> GetParticleSystem(CoinType coinType) const;
 
-    // --- Read by the floor's zones -------------------------------------------
-    // Items per coin type.
-    struct ProductionCycles {
-        int32_t iceCreams = 0;
-        int32_t money = 0;
-        int32_t gems = 0;
-
-        ProductionCycles() = default;
-        ProductionCycles(int32_t iceCreamCount, int32_t moneyCount, int32_t gemsCount)
-            : iceCreams(iceCreamCount), money(moneyCount), gems(gemsCount) {}
-    };
+    // --- Read by the floor's zones (through ILevelDirector) -------------------
+    using ProductionCycles = game::ProductionCycles;
 
     // The level being played.
     engine::Ref<LevelManager> currentLevel;

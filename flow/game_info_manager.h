@@ -1,29 +1,23 @@
 #pragma once
 // The game scene's holder of the two configuration assets: the tuning
-// values and the level list.
+// values (read by everything through TuningHolder::Parameters) and the
+// level list.
 
 #include "core/game_info_data.h"
-#include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "floor/game_parameters.h"
+#include "floor/economy/tuning_holder.h"
 
 namespace game {
 
-class GameInfoManager : public engine::Behaviour {
+class GameInfoManager : public TuningHolder {
 public:
     static inline engine::Ref<GameInfoManager> instance;
 
-    engine::Ref<GameParameters> gameParameters;
     engine::Ref<GameInfoData> gameInfoData;
 
     // A second manager removes itself (the component only); the first
-    // becomes the instance.
+    // becomes the instance and the tuning holder in play.
     void Awake() override;
-
-    // The tuning values the game reads: the live manager's, else the shipped
-    // asset "GameParameters" (for code that runs before or without the game
-    // scene). Throws engine::AssetError when neither exists.
-    static GameParameters& Parameters();
 };
 
 }  // namespace game

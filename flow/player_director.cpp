@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/bound.h"
+#include "core/events_manager.h"
 #include "core/game_info_data.h"
 #include "core/structs.h"
 #include "engine/async/routine.h"
@@ -9,12 +11,19 @@
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/storage/player_prefs.h"
-#include "floor/level_config.h"
-#include "floor/level_manager.h"
-#include "floor/shop_upgrade.h"
-#include "floor/upgrade_list.h"
+#include "engine/tween/sequence.h"
+#include "floor/economy/level_config.h"
+#include "floor/characters/elevator.h"
+#include "floor/level/assistant_hiring.h"
+#include "floor/level/level_manager.h"
+#include "floor/player/player_manager.h"
+#include "floor/economy/shop_upgrade.h"
+#include "floor/economy/upgrade_list.h"
 #include "flow/game_director.h"
 #include "flow/game_info_manager.h"
+#include "flow/level_records.h"
+#include "flow/records/saved_game.h"
+#include "flow/start_game_director.h"
 #include "services/persistent_data_object.h"
 
 namespace game {
@@ -34,6 +43,65 @@ template <class Entry>
 void TopUp(std::vector<Entry>& saved, const std::vector<Entry>& fresh) {
     for (size_t i = saved.size(); i < fresh.size(); ++i) saved.push_back(fresh[i]);
 }
+
+// The save's answers to the layers below: stateless forwarders to the
+// live director, so that an answer bound in one scene serves the next.
+class SavedGameAnswer : public ISavedGame, public IPurchasedUpgrades, public IUpgradePurchases {
+public:
+    bool present() const override { return static_cast<bool>(PlayerDirector::instance); }
+    void MarkForSaving() override {
+        if (auto director = PlayerDirector::instance) director->MarkForSaving();
+    }
+    bool SavePlayer(bool withUpdateData) override { return Live().SavePlayer(withUpdateData); }
+    bool& collectedFirstMoney() override { return Live().collectedFirstMoney; }
+    bool& producedFirstMoney() override { return Live().producedFirstMoney; }
+    bool& passTutorialSinkMoney() override { return Live().passTutorialSinkMoney; }
+    bool& passTutorialSinkGems() override { return Live().passTutorialSinkGems; }
+    ShopUpgradesData& shopUpgradesData() override { return Live().shopUpgradesData; }
+    CharacterData& currentCharacter() override { return Live().currentCharacter(); }
+    WareHouseData& currentWarehouse() override { return Live().currentWarehouse(); }
+    UnlockAreasData& currentUnlockAreas() override { return Live().currentUnlockAreas(); }
+    StationsData& currentStations() override { return Live().currentStations(); }
+    MuseumData& currentMuseums() override { return Live().currentMuseums(); }
+
+    bool HasPurchased(std::string_view id) const override {
+        auto director = PlayerDirector::instance;
+        return director && director->shopUpgradesData.HasPurchased(id);
+    }
+
+    // Records the id (the record saves the document at once), then, by the
+    // upgrade's tab, turns the camera to the player or brings the hired
+    // assistant in through the elevator.
+    void Purchase(const ShopUpgrade& upgrade) override {
+        auto director = PlayerDirector::instance;
+        if (!director) throw std::logic_error("A shop upgrade was bought with no PlayerDirector to record it.");
+        director->shopUpgradesData.PurchaseUpgrade(upgrade.id);
+
+        if (upgrade.shopTab == Structs::ShopTab::Player) {
+            if (auto game = GameDirector::instance)
+                if (auto player = game->playerManagerMe()) EventsManager::CastFocus(player->transform());
+            return;
+        }
+        IAssistantHiring* hiring = FindBound<IAssistantHiring>();
+        if (hiring) hiring->SetupAssistant(upgrade.id);
+        engine::Transform* assistant = hiring ? hiring->GetAssistant(upgrade.id) : nullptr;
+        if (!assistant) return;
+        EventsManager::CastFocus(*assistant);
+
+        auto game = GameDirector::instance;
+        if (!game || !game->startGameDirector || !game->startGameDirector->elevator) return;
+        engine::Ref<Elevator> elevator = game->startGameDirector->elevator;
+        engine::Sequence doors = elevator->OpenDoors(GameInfoManager::Parameters().openElevatorDoorsStartDelay);
+        doors.AppendCallback([elevator] {
+            if (elevator) elevator->CloseDoors();
+        });
+        doors.Play();
+    }
+
+private:
+    // Asked only after present() said yes.
+    static PlayerDirector& Live() { return *PlayerDirector::instance; }
+};
 
 }  // namespace
 
@@ -63,6 +131,7 @@ void PlayerDirector::Awake() {
         return;
     }
     instance = engine::Ref<PlayerDirector>(this);
+    BindUnlessBound<SavedGameAnswer, ISavedGame, IPurchasedUpgrades, IUpgradePurchases>();
     LoadPlayer();
     StartRoutine([this]() -> engine::Routine {
         for (;;) {
@@ -93,11 +162,11 @@ void PlayerDirector::RefreshCurrentLevel() {
     const LevelManager* level = game ? game->currentLevel.TryGet() : nullptr;
     // Before the level's set-up the scene does not hold the records yet.
     if (!level || !level->ready) return;
-    currentWarehouse().UpdateData();
-    currentCharacter().UpdateData();
-    currentUnlockAreas().UpdateData();
-    currentStations().UpdateData();
-    currentMuseums().UpdateData();
+    level_records::UpdateData(currentWarehouse());
+    level_records::UpdateData(currentCharacter());
+    level_records::UpdateData(currentUnlockAreas());
+    level_records::UpdateData(currentStations());
+    level_records::UpdateData(currentMuseums());
 }
 
 void PlayerDirector::LoadPlayer() {

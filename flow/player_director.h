@@ -11,17 +11,17 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "flow/character_data.h"
-#include "flow/chef_data.h"
+#include "flow/records/character_data.h"
+#include "flow/records/chef_data.h"
 #include "flow/data_manager.h"
-#include "flow/expedition_data.h"
-#include "flow/museum_data.h"
-#include "flow/savings_data.h"
-#include "flow/shop_upgrades_data.h"
-#include "flow/stations_data.h"
-#include "flow/supervisor_data.h"
-#include "flow/unlock_areas_data.h"
-#include "flow/ware_house_data.h"
+#include "flow/records/expedition_data.h"
+#include "flow/records/museum_data.h"
+#include "flow/records/savings_data.h"
+#include "flow/records/shop_upgrades_data.h"
+#include "flow/records/stations_data.h"
+#include "flow/records/supervisor_data.h"
+#include "flow/records/unlock_areas_data.h"
+#include "flow/records/ware_house_data.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "floor/elevator.h"
+#include "floor/characters/elevator.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "core/singleton.h"
 #include "engine/core/object.h"
-#include "ui/panel_chrono.h"
+#include "ui/widgets/panel_chrono.h"
 
 namespace game {
 
@@ -19,6 +19,10 @@ public:
 
     // Enough play time since the last station bonus for a new offer.
     bool CheckShowExtraResourcesStationPopUp() const;
+
+protected:
+    // Answers the output storages' IStationOfferTimer.
+    void OnAwake() override;
 };
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "core/events_manager.h"
 #include "core/follow_scene_object.h"
 #include "core/haptics_helper.h"
+#include "engine/di/project_context.h"
 #include "core/keep_across_scenes.h"
 #include "core/keep_rotation.h"
 #include "core/keep_square.h"
@@ -52,7 +53,6 @@ protected:
     }
     void TearDown() override {
         EventsManager::ResetAllForTests();
-        HapticsHelper::SetVibrationEnabledSource({});
         DrawArrow::SetDebugDrawer({});
     }
 };
@@ -65,8 +65,13 @@ TEST_F(BehavioursTest, EachCueVibratesOnceOnlyWhileVibrationIsOn) {
         cue();
     EXPECT_EQ(engine::Device::vibrationCount(), 4) << "on without a settings source";
 
-    bool vibrationOn = false;
-    HapticsHelper::SetVibrationEnabledSource([&] { return vibrationOn; });
+    struct SettingDouble : IVibrationSetting {
+        bool VibrationEnabled() const override { return on; }
+        bool on = false;
+    };
+    auto setting = std::make_shared<SettingDouble>();
+    engine::di::ProjectContext::Get().Bind<IVibrationSetting>().FromInstance(setting);
+    bool& vibrationOn = setting->on;
     HapticsHelper::SoftImpact();
     EXPECT_EQ(engine::Device::vibrationCount(), 4);
     vibrationOn = true;

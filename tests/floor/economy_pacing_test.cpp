@@ -33,11 +33,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/resources.h"
-#include "floor/game_parameters.h"
-#include "floor/level_config.h"
-#include "floor/level_manager.h"
-#include "floor/production_time.h"
-#include "floor/resource_area.h"
+#include "floor/economy/game_parameters.h"
+#include "floor/economy/level_config.h"
+#include "floor/level/level_manager.h"
+#include "floor/stations/production_time.h"
+#include "floor/stations/resource_area.h"
 #include "flow/game_info_manager.h"
 #include "support/engine_fixture.h"
 

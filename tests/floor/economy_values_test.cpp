@@ -12,11 +12,11 @@
 #include "core/tavolin_utils.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
-#include "floor/coin_amount.h"
-#include "floor/currencies.h"
-#include "floor/level_config.h"
-#include "floor/player_inventory.h"
-#include "floor/resource_pack.h"
+#include "floor/economy/coin_amount.h"
+#include "floor/economy/currencies.h"
+#include "floor/economy/level_config.h"
+#include "floor/player/player_inventory.h"
+#include "floor/economy/resource_pack.h"
 #include "flow/game_info_manager.h"
 #include "support/engine_fixture.h"
 #include "support/temp_directory.h"
@@ -147,8 +147,8 @@ TEST_F(Economy, VisibleAndPhysicalSumsFollowTheCatalogue) {
     EXPECT_EQ(pack.TotalAmount(), 111);
     EXPECT_EQ(pack.VisibleAmount(), 101);
     EXPECT_EQ(pack.PhysicalAmount(), 11);
-    EXPECT_TRUE(TavolinUtils::IsPhysical(CoinType::Money));
-    EXPECT_FALSE(TavolinUtils::IsPhysical(CoinType::Gems));
+    EXPECT_TRUE(Currencies::IsPhysical(CoinType::Money));
+    EXPECT_FALSE(Currencies::IsPhysical(CoinType::Gems));
 }
 
 TEST_F(Economy, TheShippedCatalogueCoversEveryCoin) {
@@ -166,7 +166,7 @@ TEST_F(Economy, TheShippedCatalogueCoversEveryCoin) {
         EXPECT_TRUE(catalogue->GetMiniZefFor(coin));
     }
     EXPECT_EQ(Currencies::Instance(), catalogue);
-    EXPECT_TRUE(TavolinUtils::IsPhysical(CoinType::IceCream));
+    EXPECT_TRUE(Currencies::IsPhysical(CoinType::IceCream));
 }
 
 TEST_F(Economy, CatalogueErrorsNameTheFileAndField) {

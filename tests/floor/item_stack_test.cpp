@@ -8,9 +8,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/math.h"
-#include "floor/floor_templates.h"
-#include "floor/game_parameters.h"
-#include "floor/physical_currency_manager.h"
+#include "floor/items/floor_templates.h"
+#include "floor/economy/game_parameters.h"
+#include "floor/items/physical_currency_manager.h"
 #include "flow/game_info_manager.h"
 #include "flow/player_director.h"
 #include "support/engine_fixture.h"

@@ -9,24 +9,25 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/text_label.h"
-#include "floor/consumer.h"
-#include "floor/level_config.h"
-#include "floor/level_manager.h"
-#include "floor/level_validation.h"
-#include "floor/museum_piece.h"
-#include "floor/resource_area.h"
-#include "floor/assistant.h"
-#include "floor/resource_producer.h"
-#include "floor/resource_transformer.h"
-#include "floor/shop_upgrade.h"
-#include "floor/sink.h"
-#include "floor/station_upgrader.h"
-#include "floor/storage.h"
-#include "floor/storage_station.h"
-#include "floor/zone.h"
-#include "flow/museum_data.h"
-#include "flow/stations_data.h"
-#include "flow/unlock_areas_data.h"
+#include "floor/zones/consumer.h"
+#include "floor/economy/level_config.h"
+#include "floor/level/level_manager.h"
+#include "floor/level/level_validation.h"
+#include "floor/zones/museum_piece.h"
+#include "floor/stations/resource_area.h"
+#include "floor/characters/assistant.h"
+#include "floor/stations/resource_producer.h"
+#include "floor/stations/resource_transformer.h"
+#include "floor/economy/shop_upgrade.h"
+#include "floor/stations/sink.h"
+#include "floor/stations/station_upgrader.h"
+#include "floor/stations/storage.h"
+#include "floor/stations/storage_station.h"
+#include "floor/zones/zone.h"
+#include "flow/level_records.h"
+#include "flow/records/museum_data.h"
+#include "flow/records/stations_data.h"
+#include "flow/records/unlock_areas_data.h"
 #include "zones_fixture.h"
 
 namespace {
@@ -202,9 +203,9 @@ TEST_F(LevelTest, TheLevelRebuiltFromItsRecordsMatchesTheSceneItWasSavedFrom) {
     UnlockAreasData areas;
     StationsData stations;
     MuseumData museums;
-    areas.UpdateData();
-    stations.UpdateData();
-    museums.UpdateData();
+    level_records::UpdateData(areas);
+    level_records::UpdateData(stations);
+    level_records::UpdateData(museums);
     ASSERT_EQ(areas.unlockAreas.size(), 2u);
     EXPECT_TRUE(areas.unlockAreas[0].completed);
     EXPECT_EQ(areas.unlockAreas[1].remaining.at(0).amount, 16);
@@ -251,7 +252,7 @@ TEST_F(LevelTest, ALevelStartPutsAnUpgradeTagSavedHiddenBackOnSale) {
     area.stationUpgrader->OnUpgradeBought();
     // Saved inside the pause, before the tag came back.
     StationsData stations;
-    stations.UpdateData();
+    level_records::UpdateData(stations);
     ASSERT_FALSE(stations.stations[0].upgraderConsumer.active);
     playerDirector->currentStations() = stations;
     level->Setup();
@@ -260,7 +261,7 @@ TEST_F(LevelTest, ALevelStartPutsAnUpgradeTagSavedHiddenBackOnSale) {
     // At the last row there is nothing left to sell.
     area.stationUpgrader->OnUpgradeBought();
     area.stationUpgrader->OnUpgradeBought();
-    stations.UpdateData();
+    level_records::UpdateData(stations);
     playerDirector->currentStations() = stations;
     level->Setup();
     EXPECT_FALSE(area.stationUpgrader->upgradeCost->active);

@@ -15,21 +15,23 @@
 #include "engine/core/time.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
-#include "floor/consumer.h"
-#include "floor/game_parameters.h"
-#include "floor/level_config.h"
-#include "floor/level_manager.h"
-#include "floor/physical_currency_manager.h"
-#include "floor/production_time.h"
-#include "floor/resource_area.h"
-#include "floor/resource_producer.h"
-#include "floor/resource_transformer.h"
-#include "floor/sink.h"
-#include "floor/station_upgrader.h"
-#include "floor/storage_station.h"
-#include "flow/consumer_data.h"
-#include "flow/station_data.h"
-#include "flow/storage_data.h"
+#include "floor/zones/consumer.h"
+#include "floor/economy/game_parameters.h"
+#include "floor/economy/level_config.h"
+#include "floor/level/level_manager.h"
+#include "floor/items/physical_currency_manager.h"
+#include "floor/stations/production_time.h"
+#include "floor/stations/resource_area.h"
+#include "floor/stations/resource_producer.h"
+#include "floor/stations/resource_transformer.h"
+#include "floor/stations/sink.h"
+#include "floor/stations/station_upgrader.h"
+#include "floor/stations/storage_station.h"
+#include "flow/records/consumer_data.h"
+#include "flow/records/station_data.h"
+#include "flow/records/storage_data.h"
+#include "engine/di/project_context.h"
+#include "floor/level/panel_requests.h"
 #include "floor/zones_fixture.h"
 
 namespace {
@@ -40,6 +42,20 @@ using Prize = RoulettePrizesInfo::PrizeTypes;
 using Buff = Structs::BuffType;
 
 constexpr float kBaseTime = 2.0f;
+
+// The chef's and the visit's buffs, as the test sets them.
+struct BuffsDouble : IProductionBuffs {
+    explicit BuffsDouble(const ProductionBuffs& source) : buffs(source) {}
+    ProductionBuffs CurrentBuffs() const override { return buffs; }
+    const ProductionBuffs& buffs;
+};
+
+// Every rate-us request, by its delay.
+struct RateUsDouble : IRateUsRequest {
+    explicit RateUsDouble(std::vector<float>& log) : delays(log) {}
+    void ShowRateUsWithDelay(float seconds) override { delays.push_back(seconds); }
+    std::vector<float>& delays;
+};
 
 class Stations : public zones_testing::ZonesTest {
 protected:
@@ -55,8 +71,9 @@ protected:
         p.charactersDefaultMaterial = &defaultMaterial;
         p.charactersFrozenMaterial = &frozenMaterial;
         p.charactersBuffMaterial = &buffMaterial;
-        ProductionBuffs::source = [this] { return buffs; };
-        ResourceStation::showRateUsWithDelay = [this](float delay) { rateUsDelays.push_back(delay); };
+        auto& context = engine::di::ProjectContext::Get();
+        context.Bind<IProductionBuffs>().FromInstance(std::make_shared<BuffsDouble>(buffs));
+        context.Bind<IRateUsRequest>().FromInstance(std::make_shared<RateUsDouble>(rateUsDelays));
 
         for (C coin : {C::IceCream, C::Money}) {
             ResourceConfiguration area;
@@ -83,8 +100,6 @@ protected:
         p.charactersDefaultMaterial = savedMaterials[0];
         p.charactersFrozenMaterial = savedMaterials[1];
         p.charactersBuffMaterial = savedMaterials[2];
-        ProductionBuffs::source = nullptr;
-        ResourceStation::showRateUsWithDelay = nullptr;
         ZonesTest::TearDown();
     }
 

@@ -13,11 +13,13 @@
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/random.h"
-#include "floor/emojis.h"
-#include "floor/game_parameters.h"
-#include "floor/player_manager.h"
-#include "floor/shop_upgrade.h"
-#include "floor/upgrade_list.h"
+#include "floor/characters/emojis.h"
+#include "floor/economy/game_parameters.h"
+#include "floor/player/player_manager.h"
+#include "engine/di/project_context.h"
+#include "floor/economy/shop_upgrade.h"
+#include "floor/level/assistant_hiring.h"
+#include "floor/economy/upgrade_list.h"
 #include "flow/game_director.h"
 #include "flow/game_info_manager.h"
 #include "flow/player_director.h"
@@ -46,8 +48,6 @@ protected:
     }
     void TearDown() override {
         EventsManager::ResetAllForTests();
-        ShopUpgrade::setupAssistant = nullptr;
-        ShopUpgrade::getAssistant = nullptr;
         engine::Resources::SetAssetRoot({});
     }
 
@@ -247,8 +247,14 @@ TEST_F(Tuning, BuyingAPlayerUpgradeRecordsItAndFocusesThePlayer) {
 TEST_F(Tuning, AnAssistantUpgradeWithoutItsAssistantOnlyRecordsThePurchase) {
     auto& director = Director();
     Frame();
-    std::vector<std::string> broughtIn;
-    ShopUpgrade::setupAssistant = [&broughtIn](const std::string& id) { broughtIn.push_back(id); };
+    struct HiringDouble : IAssistantHiring {
+        void SetupAssistant(const std::string& id) override { broughtIn.push_back(id); }
+        engine::Transform* GetAssistant(const std::string&) override { return nullptr; }
+        std::vector<std::string> broughtIn;
+    };
+    auto hiring = std::make_shared<HiringDouble>();
+    engine::di::ProjectContext::Get().Bind<IAssistantHiring>().FromInstance(hiring);
+    const std::vector<std::string>& broughtIn = hiring->broughtIn;
     int focusCount = 0;
     EventsManager::OnFocus += engine::Delegate<void(engine::Transform&)>::FromLambda(
         &director, [&focusCount](engine::Transform&) { ++focusCount; });

@@ -20,23 +20,24 @@
 #include "engine/ui/text_label.h"
 #include "services/analytics_manager.h"
 #include "services/persistent_data_object.h"
-#include "ui/panel_timer.h"
-#include "floor/activable.h"
-#include "floor/activate_shop_menu.h"
-#include "floor/assistant.h"
-#include "floor/interact_with_duration.h"
-#include "floor/consumer.h"
-#include "floor/level_config.h"
-#include "floor/level_manager.h"
-#include "floor/resource_area.h"
-#include "floor/station_upgrader.h"
-#include "floor/sink.h"
-#include "floor/storage.h"
-#include "floor/storage_station.h"
-#include "floor/universal_sink.h"
-#include "floor/ware_house.h"
-#include "flow/consumer_data.h"
-#include "flow/station_data.h"
+#include "ui/widgets/panel_timer.h"
+#include "floor/zones/activable.h"
+#include "floor/zones/activate_shop_menu.h"
+#include "floor/characters/assistant.h"
+#include "floor/zones/interact_with_duration.h"
+#include "floor/zones/consumer.h"
+#include "floor/economy/level_config.h"
+#include "floor/level/level_manager.h"
+#include "floor/stations/resource_area.h"
+#include "floor/stations/station_upgrader.h"
+#include "floor/stations/sink.h"
+#include "floor/stations/storage.h"
+#include "floor/stations/storage_station.h"
+#include "floor/stations/universal_sink.h"
+#include "floor/stations/ware_house.h"
+#include "flow/records/consumer_data.h"
+#include "flow/records/station_data.h"
+#include "floor/level/panel_requests.h"
 #include "floor/zones_fixture.h"
 
 namespace game {
@@ -697,15 +698,19 @@ TEST_F(Zones, CompletedAreaTagsAndTheShopZoneReportTheirAnalytics) {
     tag.area = Structs::Areas::MoneyStation;
     Give(C::IceCream, 1);
     tag.InteractRepeated(*player);
-    int opened = 0;
-    ActivateShopMenu::showShop = [&] { ++opened; };
+    struct ShopDouble : IShopMenu {
+        void ShowShop() override { ++opened; }
+        int opened = 0;
+    };
+    auto shopMenu = std::make_shared<ShopDouble>();
+    engine::di::ProjectContext::Get().Bind<IShopMenu>().FromInstance(shopMenu);
+    const int& opened = shopMenu->opened;
     auto& shop = MakeZone<ActivateShopMenu>("Shop", kSinkAt, [](ActivateShopMenu& z) {
         z.interactionType = Type::InteractOnEnter;
     });
     shop.Setup(true);
     WalkTo(kSinkAt);
     Steps(1);
-    ActivateShopMenu::showShop = nullptr;
     engine::Analytics::Set(nullptr);
 
     EXPECT_EQ(opened, 1);

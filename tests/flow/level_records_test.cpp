@@ -6,24 +6,25 @@
 
 #include "core/events_manager.h"
 #include "engine/core/game_object.h"
-#include "floor/consumer.h"
-#include "floor/floor_templates.h"
-#include "floor/level_config.h"
-#include "floor/level_manager.h"
-#include "floor/physical_currency.h"
-#include "floor/physical_currency_manager.h"
-#include "floor/player_manager.h"
-#include "floor/resource_area.h"
-#include "floor/storage.h"
-#include "floor/touch_manager.h"
-#include "floor/ware_house.h"
-#include "flow/character_data.h"
+#include "floor/zones/consumer.h"
+#include "floor/items/floor_templates.h"
+#include "floor/economy/level_config.h"
+#include "floor/level/level_manager.h"
+#include "floor/items/physical_currency.h"
+#include "floor/items/physical_currency_manager.h"
+#include "floor/player/player_manager.h"
+#include "floor/stations/resource_area.h"
+#include "floor/stations/storage.h"
+#include "floor/player/touch_manager.h"
+#include "floor/stations/ware_house.h"
+#include "flow/level_records.h"
+#include "flow/records/character_data.h"
 #include "flow/game_director.h"
 #include "flow/game_scene.h"
-#include "flow/museum_data.h"
-#include "flow/stations_data.h"
-#include "flow/unlock_areas_data.h"
-#include "flow/ware_house_data.h"
+#include "flow/records/museum_data.h"
+#include "flow/records/stations_data.h"
+#include "flow/records/unlock_areas_data.h"
+#include "flow/records/ware_house_data.h"
 #include "support/engine_fixture.h"
 
 namespace game {
@@ -88,7 +89,7 @@ TEST_F(LevelRecords, TheCarriedStackSavesEachCoinOnce) {
     Give(*player->physicalCurrencyManager, C::IceCream, 3);
     Give(*player->physicalCurrencyManager, C::Money, 2);
     CharacterData carried;
-    carried.UpdateData();
+    level_records::UpdateData(carried);
     EXPECT_EQ(carried.characterInventory,
               (std::vector<StorageData>{{C::IceCream, 3}, {C::Money, 2}, {C::Gems, 0}}));
 
@@ -97,7 +98,7 @@ TEST_F(LevelRecords, TheCarriedStackSavesEachCoinOnce) {
     const std::vector<ResourceConfiguration> kept = config.resourceConfigs;
     config.resourceConfigs[2].producedCoinType = C::IceCream;
     Give(*player->physicalCurrencyManager, C::Gems, 4);
-    carried.UpdateData();
+    level_records::UpdateData(carried);
     config.resourceConfigs = kept;
     EXPECT_EQ(carried.characterInventory,
               (std::vector<StorageData>{{C::IceCream, 3}, {C::Money, 2}, {C::Gems, 4}}));
@@ -107,7 +108,7 @@ TEST_F(LevelRecords, TheWarehouseSavesEachStorageWithItsOwnCoin) {
     Storage& money = *level->warehouse->storages[1];
     Give(*money.physicalCurrencyManager, C::Money, 7);
     WareHouseData warehouse;
-    warehouse.UpdateData();
+    level_records::UpdateData(warehouse);
     ASSERT_EQ(warehouse.wareHouseStorages.size(), level->warehouse->storages.size());
     EXPECT_EQ(warehouse.wareHouseStorages[1], (StorageData{C::Money, 7}));
     EXPECT_EQ(warehouse.wareHouseStorages[2], (StorageData{C::Gems, 0}));
@@ -119,7 +120,7 @@ TEST_F(LevelRecords, AHalfPaidTagSavesWhatIsLeft) {
     const int32_t price = tag.remaining.coinAmounts.front().amount;
     tag.remaining.Remove(coin, 4);
     UnlockAreasData areas;
-    areas.UpdateData();
+    level_records::UpdateData(areas);
     EXPECT_EQ(areas.unlockAreas[1].remaining.front(), (StorageData{coin, price - 4}));
     EXPECT_FALSE(areas.unlockAreas[1].completed);
 }
@@ -130,11 +131,11 @@ TEST_F(LevelRecords, SceneListsLongerThanTheConfigurationSaveWhatBothHave) {
     level->museumPurchases.push_back(level->museumPurchases.front());
     level->resourceAreas.push_back(level->resourceAreas.front());
     UnlockAreasData areas;
-    areas.UpdateData();
+    level_records::UpdateData(areas);
     MuseumData museum;
-    museum.UpdateData();
+    level_records::UpdateData(museum);
     StationsData stations;
-    stations.UpdateData();
+    level_records::UpdateData(stations);
     EXPECT_EQ(areas.unlockAreas.size(), config.unlockAreaCosts.size());
     EXPECT_EQ(museum.decorations.size(), config.galleryPurchases.size());
     EXPECT_EQ(stations.stations.size(), config.resourceConfigs.size());
@@ -143,9 +144,9 @@ TEST_F(LevelRecords, SceneListsLongerThanTheConfigurationSaveWhatBothHave) {
     level->unlockAreas.resize(2);
     level->museumPurchases.resize(1);
     level->resourceAreas.resize(1);
-    areas.UpdateData();
-    museum.UpdateData();
-    stations.UpdateData();
+    level_records::UpdateData(areas);
+    level_records::UpdateData(museum);
+    level_records::UpdateData(stations);
     EXPECT_EQ(areas.unlockAreas.size(), 2u);
     EXPECT_EQ(museum.decorations.size(), 1u);
     EXPECT_EQ(stations.stations.size(), 1u);

@@ -15,11 +15,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_label.h"
 #include "services/sound_manager.h"
-#include "ui/flexible_ui_button.h"
-#include "ui/flexible_ui_data.h"
-#include "ui/flexible_ui_text.h"
-#include "ui/flexible_ui_text_mesh.h"
-#include "ui/flexible_ui_toggle.h"
+#include "ui/widgets/flexible_ui_button.h"
+#include "ui/widgets/flexible_ui_data.h"
+#include "ui/widgets/flexible_ui_text.h"
+#include "ui/widgets/flexible_ui_text_mesh.h"
+#include "ui/widgets/flexible_ui_toggle.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "support/engine_fixture.h"
-#include "ui/ui_templates.h"
+#include "ui/widgets/ui_templates.h"
 
 namespace ui_testing {
 

@@ -1,7 +1,0 @@
-#include "floor/activate_invest_menu.h"
-
-namespace game {
-
-void ActivateInvestMenu::Interact(PlayerManager&) {}
-
-}  // namespace game

@@ -1,0 +1,68 @@
+#include "floor/economy/currencies.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/assets/resources.h"
+#include "floor/economy/asset_fields.h"
+
+namespace game {
+
+engine::Ref<engine::Sprite> CurrencySO::IconSprite() const {
+    if (!iconSprite) iconSprite = engine::Sprite::Placeholder(icon, color);
+    return iconSprite;
+}
+
+engine::Ref<engine::Sprite> CurrencySO::MiniZefSprite() const {
+    if (!miniZefSprite) miniZefSprite = engine::Sprite::Placeholder(miniZef, color);
+    return miniZefSprite;
+}
+
+engine::Ref<Currencies> Currencies::Instance() {
+    if (_instance) return _instance;
+    _instance = engine::Resources::Load<Currencies>("Currencies");
+    if (!_instance)
+        throw engine::AssetError(engine::Resources::AssetFile("Currencies"), {}, "the coin catalogue is missing");
+    return _instance;
+}
+
+const CurrencySO* Currencies::GetCurrencyObject(CoinType coin) const {
+    for (const CurrencySO& entry : currencyObjects)
+        if (entry.coinType == coin) return &entry;
+    return nullptr;
+}
+
+const CurrencySO& Currencies::Entry(CoinType coin) const {
+    if (const CurrencySO* entry = GetCurrencyObject(coin)) return *entry;
+    throw std::out_of_range("The coin catalogue \"" + name() + "\" has no entry for coin type " +
+                            std::to_string(static_cast<int32_t>(coin)) + ".");
+}
+
+bool Currencies::IsCurrencyHidden(CoinType coin) const { return Entry(coin).hidden; }
+bool Currencies::IsCurrencyPhysical(CoinType coin) const { return Entry(coin).physical; }
+bool Currencies::IsCurrencyShownInUi(CoinType coin) const { return Entry(coin).showInUi; }
+engine::Ref<engine::Sprite> Currencies::GetIconFor(CoinType coin) const { return Entry(coin).IconSprite(); }
+engine::Ref<engine::Sprite> Currencies::GetMiniZefFor(CoinType coin) const { return Entry(coin).MiniZefSprite(); }
+engine::Color Currencies::GetColorFor(CoinType coin) const { return Entry(coin).color; }
+
+void from_json(const nlohmann::ordered_json& json, CurrencySO& entry) {
+    int32_t coin = 0;
+    engine::RequiredField(json, "coinType", coin);
+    if (coin < 0 || coin > 2) throw engine::AssetFieldError("coinType", std::to_string(coin) + " is not a coin type");
+    entry.coinType = static_cast<CoinType>(coin);
+    engine::RequiredField(json, "icon", entry.icon);
+    engine::RequiredField(json, "grabParticleSystem", entry.grabParticleSystem);
+    engine::RequiredField(json, "hidden", entry.hidden);
+    engine::RequiredField(json, "physical", entry.physical);
+    engine::RequiredField(json, "showInUi", entry.showInUi);
+    RequiredColorField(json, "color", entry.color);
+    engine::RequiredField(json, "miniZef", entry.miniZef);
+}
+
+void from_json(const nlohmann::ordered_json& json, Currencies& catalogue) {
+    engine::RequiredField(json, "currencyObjects", catalogue.currencyObjects);
+}
+
+bool Currencies::IsPhysical(CoinType coin) { return Instance()->IsCurrencyPhysical(coin); }
+
+}  // namespace game

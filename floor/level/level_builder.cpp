@@ -1,0 +1,487 @@
+#include "floor/level/level_builder.h"
+
+#include <map>
+#include <string>
+
+#include "engine/assets/resources.h"
+#include "engine/color.h"
+#include "engine/core/game_object.h"
+#include "engine/nav/nav_mesh_markers.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/layers.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/text_label.h"
+#include "floor/zones/activate_chef_menu.h"
+#include "floor/zones/activate_expedition_menu.h"
+#include "floor/zones/activate_shop_menu.h"
+#include "floor/characters/assistant.h"
+#include "floor/zones/consumer.h"
+#include "floor/economy/currencies.h"
+#include "floor/characters/elevator.h"
+#include "floor/economy/level_config.h"
+#include "floor/level/level_manager.h"
+#include "floor/level/level_validation.h"
+#include "floor/zones/model.h"
+#include "floor/zones/museum_piece.h"
+#include "floor/items/physical_currency_manager.h"
+#include "floor/stations/resource_area.h"
+#include "floor/stations/resource_producer.h"
+#include "floor/stations/resource_transformer.h"
+#include "floor/items/scene_pieces.h"
+#include "floor/stations/sink.h"
+#include "floor/stations/station_upgrader.h"
+#include "floor/stations/storage.h"
+#include "floor/stations/storage_station.h"
+#include "floor/stations/universal_sink.h"
+#include "floor/economy/upgrade_list.h"
+#include "floor/stations/ware_house.h"
+#include "floor/zones/waypoint_group.h"
+#include "floor/zones/zone.h"
+#include "ui/widgets/multi_resource_panel.h"
+#include "ui/widgets/ui_templates.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+// A zone's trigger: wide enough that the player standing on the pad is inside.
+constexpr Vector3 kPadTrigger{2.2f, 2.0f, 2.2f};
+// Price tags stand this far in front of (below, on screen) what they sell.
+constexpr Vector3 kTagOffset{0.0f, 0.0f, -2.2f};
+
+const char* const kTagColor = "#3FB950";
+const char* const kStoragePadColor = "#D0D7DE";
+const char* const kSinkPadColor = "#8C959F";
+const char* const kLockColor = "#57606A";
+
+class Builder {
+public:
+    Builder(const LevelLayout& layout, LevelConfig& config) : layout(layout), config(config) {}
+
+    LevelManager& Build(Transform* parent) {
+        GameObject& root = GameObject::Create(layout.level, parent);
+        root.SetActive(false);
+        level = &root.AddComponent<LevelManager>();
+        level->levelConfig = engine::Ref<LevelConfig>(&config);
+        rootTransform = &root.transform();
+
+        for (size_t i = 0; i < layout.floors.size(); ++i) Block(layout.floors[i], *rootTransform, kFloorLayer, true);
+        for (size_t i = 0; i < layout.walls.size(); ++i) Block(layout.walls[i], *rootTransform, kWorldLimitsLayer, false);
+        for (size_t i = 0; i < layout.spawns.size(); ++i) level->listSpawns.emplace_back(&Point(layout.spawns[i], *rootTransform));
+        level->exitZone = &Point(layout.exitZone, *rootTransform);
+        level->initialCameraFocus = &Point(layout.cameraFocus, *rootTransform);
+        BuildElevator();
+
+        for (size_t i = 0; i < layout.rooms.size(); ++i) Room(layout.rooms[i].id, layout.rooms[i].position, "rooms", i);
+        for (size_t i = 0; i < layout.areas.size(); ++i) BuildArea(layout.areas[i], i);
+        for (size_t i = 0; i < layout.areaTags.size(); ++i) BuildAreaTag(layout.areaTags[i], i);
+
+        BuildStarterPile();
+        BuildWarehouse();
+        for (size_t i = 0; i < layout.museumPieces.size(); ++i) BuildMuseumPiece(layout.museumPieces[i], i);
+        for (size_t i = 0; i < layout.assistants.size(); ++i) BuildAssistant(layout.assistants[i], i);
+        BuildMenuZones();
+        for (size_t i = 0; i < layout.waypoints.size(); ++i) BuildWaypoints(layout.waypoints[i]);
+        return *level;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& list, size_t index, const std::string& reason) const {
+        throw LevelDataError("level layout '" + layout.level + "': " + list + "[" + std::to_string(index) +
+                             "]: " + reason);
+    }
+
+    engine::Ref<engine::Material> Paint(const std::string& color) {
+        auto found = materials.find(color);
+        if (found != materials.end() && found->second) return found->second;
+        engine::Color value;
+        if (!engine::ParseHtmlString(color, value)) value = engine::Color(0.6f, 0.6f, 0.6f, 1.0f);
+        auto material = NewMaterial(layout.level + " " + color, value);
+        materials[color] = material;
+        return material;
+    }
+
+    engine::Ref<engine::Material> CoinPaint(CoinType coin) {
+        return Paint("#" + engine::ToHtmlStringRGB(Currencies::Instance()->GetColorFor(coin)));
+    }
+
+    // A solid block the player stands on or bumps into.
+    GameObject& Block(const LayoutBlock& block, Transform& parent, int layer, bool walkable) {
+        engine::MeshRenderer& renderer = AddShape(block.name.empty() ? "Block" : block.name, parent,
+                                               engine::MeshKind::Box, block.position.ToVector(),
+                                               block.size.ToVector(), Paint(block.color));
+        GameObject& object = renderer.gameObject();
+        object.SetLayer(layer);
+        object.AddComponent<engine::BoxCollider>();
+        if (walkable)
+            object.AddComponent<engine::NavMeshFloor>();
+        else
+            object.AddComponent<engine::NavMeshObstacle>();
+        return object;
+    }
+
+    Transform& Point(const LayoutSpot& spot, Transform& parent) {
+        GameObject& object = GameObject::Create(spot.id.empty() ? "Point" : spot.id, &parent);
+        object.transform().SetLocalPosition(spot.position.ToVector());
+        object.transform().SetLocalEulerAngles({0.0f, spot.yaw, 0.0f});
+        return object.transform();
+    }
+
+    Transform& Room(const std::string& id, const LayoutPoint& position, const std::string& list, size_t index) {
+        if (id.empty()) Fail(list, index, "a room needs an id");
+        if (rooms.count(id)) Fail(list, index, "room '" + id + "' is defined twice");
+        GameObject& object = GameObject::Create(id, rootTransform);
+        object.transform().SetLocalPosition(position.ToVector());
+        rooms[id] = &object.transform();
+        return object.transform();
+    }
+
+    // The room's transform, or the level root for "".
+    Transform& RoomOf(const std::string& id, const std::string& list, size_t index) {
+        if (id.empty()) return *rootTransform;
+        auto found = rooms.find(id);
+        if (found == rooms.end()) Fail(list, index, "no room '" + id + "'");
+        return *found->second;
+    }
+
+    // An object with a trigger pad, ready for its zone component.
+    GameObject& Pad(const std::string& id, Transform& parent, Vector3 position, const std::string& color) {
+        GameObject& object = GameObject::Create(id, &parent);
+        object.transform().SetLocalPosition(position);
+        object.AddComponent<engine::BoxCollider>().SetSize(kPadTrigger);
+        object.AddComponent<engine::Rigidbody>();
+        AddShape("Pad", object.transform(), engine::MeshKind::Box, {0.0f, 0.02f, 0.0f}, {2.0f, 0.04f, 2.0f}, Paint(color));
+        return object;
+    }
+
+    static engine::TextLabel& Label(Transform& parent, Vector3 position, std::string text) {
+        GameObject& object = GameObject::Create("Label", &parent);
+        object.transform().SetLocalPosition(position);
+        auto& label = object.AddComponent<engine::TextLabel>();
+        label.SetText(std::move(text));
+        return label;
+    }
+
+    Consumer& PriceTag(const std::string& id, Transform& parent, Vector3 position) {
+        GameObject& object = Pad(id, parent, position, kTagColor);
+        auto& tag = object.AddComponent<Consumer>();
+        tag.interactionSpeedType = Interactable::InteractionSpeedType::Pay;
+        tag.physicalCurrencyManager = &AddStack(object, 1, 1);
+        // The price over the tag, when the UI's templates are registered.
+        if (engine::Resources::HasTemplate(kPricePopupPath))
+            if (GameObject* popup = engine::Instantiate(kPricePopupPath, &object.transform()))
+                tag.resourcePanel = popup->GetComponent<MultiResourcePanel>();
+        return tag;
+    }
+
+    StorageStation& OutputStorage(const LayoutSpot& spot, Transform& parent, CoinType coin) {
+        GameObject& object = Pad(spot.id, parent, spot.position.ToVector(), kStoragePadColor);
+        auto& storage = object.AddComponent<StorageStation>();
+        storage.coinType = coin;
+        storage.physicalCurrencyManager = &AddStack(object, 3, 3);
+        storage.storageAmountText = &Label(object.transform(), {0.0f, 2.0f, 0.0f}, "");
+        return storage;
+    }
+
+    Sink& InputSink(const LayoutSink& spot, Transform& room) {
+        const Vector3 local = spot.position.ToVector();
+        GameObject& object = spot.outside ? Pad(spot.id, *rootTransform, room.localPosition() + local, kSinkPadColor)
+                                          : Pad(spot.id, room, local, kSinkPadColor);
+        auto& sink = object.AddComponent<Sink>();
+        sink.consumedCoinType = spot.coin;
+        sink.physicalCurrencyManager = &AddStack(object, 3, 3);
+        sink.storageAmountText = &Label(object.transform(), {0.0f, 2.0f, 0.0f}, "");
+        return sink;
+    }
+
+    void BuildElevator() {
+        Transform& spot = Point(layout.elevator, *rootTransform);
+        auto& elevator = spot.gameObject().AddComponent<Elevator>();
+        const auto metal = Paint("#6E7781");
+        elevator.LeftDoor = &AddShape("LeftDoor", spot, engine::MeshKind::Box, {-0.75f, 1.25f, 0.0f}, {1.5f, 2.5f, 0.1f},
+                                   metal).transform();
+        elevator.RightDoor = &AddShape("RightDoor", spot, engine::MeshKind::Box, {0.75f, 1.25f, 0.0f}, {1.5f, 2.5f, 0.1f},
+                                    metal).transform();
+    }
+
+    void BuildArea(const LayoutArea& entry, size_t index) {
+        const std::string list = "areas[" + std::to_string(index) + "]";
+        if (index >= config.resourceConfigs.size()) Fail("areas", index, "the level configuration has no such area");
+        const ResourceConfiguration& resource = config.resourceConfigs[index];
+        const CoinType coin = resource.producedCoinType;
+        Transform& room = Room(entry.id, entry.position, "areas", index);
+        auto& area = room.gameObject().AddComponent<ResourceArea>();
+
+        area.producedStorage = &OutputStorage(entry.output, room, coin);
+        for (size_t i = 0; i < entry.sinks.size(); ++i) area.sinks.emplace_back(&InputSink(entry.sinks[i], room));
+        if (!resource.consumedCoinTypes.empty() && area.sinks.empty())
+            Fail("areas", index, "a transformer area needs a sink");
+
+        // The upgrader with its own price tag and level label.
+        Transform& upgraderSpot = Point(entry.upgrader, room);
+        auto& upgrader = upgraderSpot.gameObject().AddComponent<StationUpgrader>();
+        upgrader.typeOfStation = coin;
+        upgrader.storageStation = area.producedStorage;
+        if (!area.sinks.empty()) upgrader.storageSink = area.sinks.front();
+        upgrader.levelLabel = &Label(upgraderSpot, {0.0f, 1.5f, 0.0f}, "1");
+        Consumer& upgradeTag = PriceTag(entry.upgrader.id + "-tag", upgraderSpot, {});
+        upgrader.upgradeCost = &upgradeTag;
+        engine::Ref<StationUpgrader> upgraderRef(&upgrader);
+        upgradeTag.onComplete.AddListener([upgraderRef] {
+            if (upgraderRef) upgraderRef->OnUpgradeBought();
+        });
+        area.stationUpgrader = &upgrader;
+
+        // Shown once the first slot is bought.
+        GameObject& tables = GameObject::Create(entry.id + "-tables", &room);
+        AddShape("Counter", tables.transform(), engine::MeshKind::Box, {0.0f, 0.4f, 3.3f}, {11.0f, 0.8f, 0.6f},
+              Paint("#BC8A5F"));
+        area.tables = &tables.AddComponent<Model>();
+
+        Unlockable* previous = nullptr;
+        for (size_t i = 0; i < entry.slots.size(); ++i) {
+            ResourceStation& slot = BuildSlot(entry.slots[i], room, area, resource);
+            area.resourceStations.emplace_back(&slot);
+            if (previous) previous->nextUnlocks.emplace_back(&slot);
+            previous = &slot;
+        }
+        if (!entry.focus.id.empty()) {
+            Transform& focus = Point(entry.focus, room);
+            switch (coin) {
+                case CoinType::IceCream: level->iceCreamAreaFocusPoint = &focus; break;
+                case CoinType::Money: level->moneyAreaFocusPoint = &focus; break;
+                case CoinType::Gems: level->gemsAreaFocusPoint = &focus; break;
+            }
+        }
+        level->resourceAreas.emplace_back(&area);
+    }
+
+    ResourceStation& BuildSlot(const LayoutSpot& entry, Transform& room, ResourceArea& area,
+                               const ResourceConfiguration& resource) {
+        const CoinType coin = resource.producedCoinType;
+        Transform& spot = Point(entry, room);
+        GameObject& object = spot.gameObject();
+
+        GameObject& body = GameObject::Create("Body", &spot);
+        auto& model = body.AddComponent<Model>();
+        const bool producer = resource.consumedCoinTypes.empty();
+        engine::MeshRenderer& mesh =
+            AddShape("Machine", body.transform(), producer ? engine::MeshKind::Cylinder : engine::MeshKind::Box,
+                  {0.0f, 0.8f, 0.0f}, {1.6f, 1.6f, 1.6f}, Paint(producer ? "#F4B6C2" : "#A5D8FF"));
+        AddShape("Light", body.transform(), engine::MeshKind::Sphere, {0.0f, 1.85f, 0.0f}, Vector3(0.5f), CoinPaint(coin));
+        GameObject& creation = GameObject::Create("Creation", &spot);
+        creation.transform().SetLocalPosition({0.0f, 1.7f, 0.0f});
+        Consumer& tag = PriceTag(entry.id + "-tag", room, entry.position.ToVector() + kTagOffset);
+        Transform& output = area.producedStorage->transform();
+
+        ResourceStation* station = nullptr;
+        if (producer) {
+            auto& p = object.AddComponent<ResourceProducer>();
+            p.resourcesStorage = area.producedStorage;
+            p.currencyCreation = &creation.transform();
+            p.currencyFinish = &output;
+            p.stationMesh = &mesh;
+            station = &p;
+        } else {
+            auto& t = object.AddComponent<ResourceTransformer>();
+            Sink& input = *area.sinks.front();
+            t.consumedCoinType = input.consumedCoinType;
+            t.resourcesInput = &input;
+            t.resourcesStorage = area.producedStorage;
+            t.currencyInputStart = &input.transform();
+            t.currencyInputFinish = &creation.transform();
+            t.currencyOutputStart = &creation.transform();
+            t.currencyOutputFinish = &output;
+            t.stationMesh = &mesh;
+            station = &t;
+        }
+        station->producedCoinType = coin;
+        station->unlockedModel = &model;
+        station->unlocker = &tag;
+        engine::Ref<ResourceStation> ref(station);
+        tag.onComplete.AddListener([ref] {
+            if (ref) ref->Unlock();
+        });
+        return *station;
+    }
+
+    void BuildAreaTag(const LayoutAreaTag& entry, size_t index) {
+        Transform& room = RoomOf(entry.room, "areaTags", index);
+        if (&room == rootTransform) Fail("areaTags", index, "an area tag needs a room to open");
+        Consumer& tag = PriceTag(entry.id, *rootTransform, entry.position.ToVector());
+        tag.area = entry.area;
+
+        GameObject& zoneObject = GameObject::Create(entry.id + "-zone", rootTransform);
+        auto& zone = zoneObject.AddComponent<Zone>();
+        zone.unlockedObject = &room.gameObject();
+        GameObject& barrier = GameObject::Create(entry.id + "-barrier", rootTransform);
+        for (const LayoutBlock& block : entry.barrier) Block(block, barrier.transform(), kWorldLimitsLayer, false);
+        zone.lockedObject = &barrier;
+        engine::Ref<Zone> zoneRef(&zone);
+        tag.onComplete.AddListener([zoneRef] {
+            if (zoneRef) zoneRef->Unlock(true);
+        });
+        // The areas open one after another: buying a tag puts the next one on sale.
+        if (!level->unlockAreas.empty()) {
+            engine::Ref<Consumer> next(&tag);
+            level->unlockAreas.back()->onComplete.AddListener([next] {
+                if (next && !next->completed && !next->active) next->Activate(false);
+            });
+        }
+        level->unlockAreas.emplace_back(&tag);
+        level->zones.emplace_back(&zone);
+    }
+
+    void BuildStarterPile() {
+        if (layout.starterPile.id.empty()) return;
+        GameObject& object = Pad(layout.starterPile.id, *rootTransform, layout.starterPile.position.ToVector(),
+                                 kStoragePadColor);
+        auto& pile = object.AddComponent<Storage>();
+        pile.coinType = CoinType::IceCream;
+        pile.disappearWhenEmpty = true;
+        pile.physicalCurrencyManager = &AddStack(object, 3, 3);
+        level->initialResources = &pile;
+    }
+
+    void BuildWarehouse() {
+        const LayoutPlaced& entry = layout.warehouse;
+        if (entry.id.empty()) return;
+        Transform& room = RoomOf(entry.room, "warehouse", 0);
+        GameObject& object = GameObject::Create(entry.id, &room);
+        object.transform().SetLocalPosition(entry.position.ToVector());
+        auto& warehouse = object.AddComponent<WareHouse>();
+
+        GameObject& inputObject = Pad(entry.id + "-input", object.transform(), {0.0f, 0.0f, -2.5f}, kSinkPadColor);
+        auto& input = inputObject.AddComponent<UniversalSink>();
+        input.interactionType = Interactable::InteractionType::InteractOnEnter;
+        input.iceCreamCurrencyManager = &AddStack(inputObject, 1, 1, {-0.6f, 0.0f, 0.0f});
+        input.moneyCurrencyManager = &AddStack(inputObject, 1, 1, {0.0f, 0.0f, 0.0f});
+        input.gemsCurrencyManager = &AddStack(inputObject, 1, 1, {0.6f, 0.0f, 0.0f});
+        warehouse.resourcesInput = &input;
+
+        const CoinType coins[] = {CoinType::IceCream, CoinType::Money, CoinType::Gems};
+        const char* names[] = {"-icecream", "-money", "-gems"};
+        for (int i = 0; i < 3; ++i) {
+            GameObject& storageObject = Pad(entry.id + names[i], object.transform(),
+                                            {(static_cast<float>(i) - 1.0f) * 2.6f, 0.0f, 0.5f}, kStoragePadColor);
+            auto& storage = storageObject.AddComponent<Storage>();
+            storage.coinType = coins[i];
+            storage.warehouse = true;
+            storage.physicalCurrencyManager = &AddStack(storageObject, 3, 3);
+            storage.storageAmountText = &Label(storageObject.transform(), {0.0f, 2.0f, 0.0f}, "");
+            warehouse.storages.emplace_back(&storage);
+        }
+        level->warehouse = &warehouse;
+    }
+
+    void BuildMuseumPiece(const LayoutPlaced& entry, size_t index) {
+        Transform& room = RoomOf(entry.room, "museumPieces", index);
+        GameObject& object = GameObject::Create(entry.id, &room);
+        object.transform().SetLocalPosition(entry.position.ToVector());
+        auto& piece = object.AddComponent<MuseumPiece>();
+        AddShape("Plinth", object.transform(), engine::MeshKind::Box, {0.0f, 0.3f, 0.0f}, {1.4f, 0.6f, 1.4f},
+              Paint("#EAEEF2"));
+        engine::MeshRenderer& statue = AddShape("Statue", object.transform(), engine::MeshKind::Capsule,
+                                             {0.0f, 1.4f, 0.0f}, {0.8f, 0.8f, 0.8f}, Paint(entry.color));
+        piece.pieces.push_back(MuseumPiece::Piece{engine::Ref<engine::MeshRenderer>(&statue),
+                                                  {Paint(entry.color)}});
+        piece.lockMaterial = Paint(kLockColor);
+        GameObject& shine = GameObject::Create("Shine", &object.transform());
+        AddShape("Glow", shine.transform(), engine::MeshKind::Sphere, {0.0f, 2.4f, 0.0f}, Vector3(0.3f), Paint("#FFF3B0"));
+        piece.hideParts.emplace_back(&shine);
+
+        Consumer& tag = PriceTag(entry.id + "-tag", room, entry.position.ToVector() + kTagOffset);
+        piece.consumer = &tag;
+        engine::Ref<MuseumPiece> ref(&piece);
+        tag.onComplete.AddListener([ref] {
+            if (ref) ref->ShowUnlock();
+        });
+        level->museumPurchases.emplace_back(&tag);
+        level->museumPieces.emplace_back(&piece);
+    }
+
+    void BuildAssistant(const LayoutAssistant& entry, size_t index) {
+        const ShopUpgrade* unlock = nullptr;
+        if (auto catalogue = UpgradeList::Instance()) unlock = catalogue->GetUpgradeWithId(entry.unlock);
+        if (!unlock) Fail("assistants", index, "no shop upgrade '" + entry.unlock + "'");
+        GameObject& object = GameObject::Create(entry.id, rootTransform);
+        object.transform().SetLocalPosition(entry.position.ToVector());
+        auto& assistant = object.AddComponent<Assistant>();
+        assistant.physicalCurrencyManager = &AddStack(object, 1, 1, {0.0f, 1.0f, -0.45f});
+        AddShape("Body", object.transform(), engine::MeshKind::Capsule, {0.0f, 0.9f, 0.0f}, {0.7f, 0.9f, 0.7f},
+              Paint("#FFB86C"));
+        level->assistants.emplace_back(&assistant);
+        level->assistantUnlocks.push_back(unlock);
+    }
+
+    template <class Menu>
+    Menu* MenuZone(const LayoutPlaced& entry, const std::string& list) {
+        if (entry.id.empty()) return nullptr;
+        Transform& room = RoomOf(entry.room, list, 0);
+        // The chef's zone switches its parent on and off, so every menu zone gets one.
+        GameObject& corner = GameObject::Create(entry.id + "-corner", &room);
+        corner.transform().SetLocalPosition(entry.position.ToVector());
+        GameObject& object = Pad(entry.id, corner.transform(), {}, entry.color);
+        auto& zone = object.AddComponent<Menu>();
+        zone.interactionType = Interactable::InteractionType::InteractOnStop;
+        return &zone;
+    }
+
+    void BuildMenuZones() {
+        MenuZone<ActivateShopMenu>(layout.shop, "shop");
+        if (auto* expedition = MenuZone<ActivateExpeditionMenu>(layout.expedition, "expedition"))
+            level->activateExpeditionMenu = expedition;
+        if (auto* chef = MenuZone<ActivateChefMenu>(layout.chef, "chef")) level->activateChefMenu = chef;
+    }
+
+    void BuildWaypoints(const LayoutWaypoints& entry) {
+        GameObject& object = GameObject::Create(entry.id, rootTransform);
+        auto& group = object.AddComponent<WaypointGroup>();
+        GameObject& marker = GameObject::Create(entry.id + "-model", &object.transform());
+        group.model = &marker.AddComponent<Model>();
+        for (size_t i = 0; i < entry.points.size(); ++i)
+            group.points.emplace_back(&Point(LayoutSpot{entry.id + "-" + std::to_string(i), entry.points[i], 0.0f},
+                                             object.transform()));
+    }
+
+    const LevelLayout& layout;
+    LevelConfig& config;
+    LevelManager* level = nullptr;
+    Transform* rootTransform = nullptr;
+    std::map<std::string, Transform*> rooms;
+    std::map<std::string, engine::Ref<engine::Material>> materials;
+};
+
+}  // namespace
+
+void NameFloorLayers() {
+    engine::Layers::SetName(kFloorLayer, "Floor");
+    engine::Layers::SetName(kWorldLimitsLayer, "WorldLimits");
+    engine::Layers::SetName(kPlayerLayer, "Player");
+    engine::Layers::SetName(kCollectableLayer, "Collectable");
+    engine::Layers::SetName(kGoalLayer, "Goal");
+}
+
+LevelManager& BuildLevel(const LevelLayout& layout, LevelConfig& config, engine::Transform* parent) {
+    NameFloorLayers();
+    return Builder(layout, config).Build(parent);
+}
+
+LevelManager& BuildLevelFromAssets(std::string_view path, engine::Transform* parent) {
+    auto layout = engine::Resources::Load<LevelLayout>(path);
+    if (!layout) throw LevelDataError("no level layout at '" + std::string(path) + "'");
+    auto config = engine::Resources::Load<LevelConfig>(layout->levelConfig);
+    if (!config)
+        throw LevelDataError("level layout '" + layout->level + "': no level configuration '" + layout->levelConfig +
+                             "'");
+    return BuildLevel(*layout, *config, parent);
+}
+
+}  // namespace game
