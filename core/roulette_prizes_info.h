@@ -8,7 +8,6 @@
 
 #include "core/coin_type.h"
 #include "engine/assets/asset.h"
-#include "engine/event/delegate.h"
 #include "engine/json/json.h"
 
 namespace game {
@@ -30,7 +29,6 @@ public:
         int32_t money = 0;
         int32_t gems = 0;
     };
-    using EarningsSource = engine::Delegate<Earnings(int32_t seconds)>;
 
     struct RoulettePrize {
         PrizeTypes prizeType = PrizeTypes::Resource;
@@ -44,18 +42,22 @@ public:
         // The coins a Resource prize gives: what the level produces of its
         // coin type in `amount` seconds, computed afresh at each read so it
         // grows with the level. A coin type outside the three gives `amount`.
-        // Throws std::logic_error when no earnings source is set.
+        // Throws std::logic_error when nothing answers IPrizeEarnings.
         int32_t realAmount() const;
     };
 
     std::vector<RoulettePrize> prizes;
     std::vector<RoulettePrize> resourcePrizes;
+};
 
-    // The game director answers the earnings query; core cannot see it, so
-    // the director registers itself here when it wakes. A source whose
-    // target is destroyed counts as unset.
-    static void SetEarningsSource(EarningsSource source);
-    static void ClearEarningsSource();
+// The earnings query of the Resource prizes. The game director answers it
+// when it wakes; core cannot see the director.
+class IPrizeEarnings {
+public:
+    virtual ~IPrizeEarnings() = default;
+    // False while no director is there to answer.
+    virtual bool present() const = 0;
+    virtual RoulettePrizesInfo::Earnings EarningsIn(int32_t seconds) const = 0;
 };
 
 FROSTWORKS_RECORD(RoulettePrizesInfo::RoulettePrize, prizeType, coinType, amount, chatId)

@@ -8,6 +8,7 @@
 #include "engine/async/routine.h"
 #include "core/bound.h"
 #include "core/events_manager.h"
+#include "core/roulette_prizes_info.h"
 #include "floor/items/floor_templates.h"
 #include "floor/level/level_manager.h"
 #include "floor/items/physical_currency.h"
@@ -49,12 +50,23 @@ private:
     static GameDirector& Live() { return *GameDirector::instance; }
 };
 
+// The prizes' earnings query, in the prize's own terms.
+class PrizeEarningsAnswer : public IPrizeEarnings {
+public:
+    bool present() const override { return static_cast<bool>(GameDirector::instance); }
+    RoulettePrizesInfo::Earnings EarningsIn(int32_t seconds) const override {
+        const ProductionCycles cycles = GameDirector::instance->GetEarnings(seconds);
+        return {cycles.iceCreams, cycles.money, cycles.gems};
+    }
+};
+
 }  // namespace
 
 void GameDirector::Awake() {
     if (instance && instance.TryGet() != this) return;
     instance = engine::Ref<GameDirector>(this);
     BindUnlessBound<LevelDirectorAnswer, ILevelDirector>();
+    BindUnlessBound<PrizeEarningsAnswer, IPrizeEarnings>();
 }
 
 void GameDirector::Setup() {

@@ -53,7 +53,6 @@ protected:
     }
     void TearDown() override {
         EventsManager::ResetAllForTests();
-        DrawArrow::SetDebugDrawer({});
     }
 };
 
@@ -307,8 +306,13 @@ TEST_F(BehavioursTest, AspectRatioHelperMatchesHeightForANormalRatioElseWidth) {
 
 TEST_F(BehavioursTest, DrawArrowDrawsTheShaftAndTwoHeadStrokesBackFromTheTip) {
     struct Line { Vector3 from, to; };
-    std::vector<Line> lines;
-    DrawArrow::SetDebugDrawer([&](Vector3 from, Vector3 to, engine::Color) { lines.push_back({from, to}); });
+    struct LinesDouble : IDebugLines {
+        void DrawLine(Vector3 from, Vector3 to, engine::Color) override { lines.push_back({from, to}); }
+        std::vector<Line> lines;
+    };
+    auto drawn = std::make_shared<LinesDouble>();
+    engine::di::ProjectContext::Get().Bind<IDebugLines>().FromInstance(drawn);
+    const std::vector<Line>& lines = drawn->lines;
     DrawArrow::ForDebug({1, 0, 0}, {0, 0, 2}, engine::Color::Cyan(), 0.5f, 30.0f);
     DrawArrow::ForGizmo({1, 0, 0}, {0, 0, 2});  // no gizmo drawer: nothing
     ASSERT_EQ(lines.size(), 3u);

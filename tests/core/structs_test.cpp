@@ -11,6 +11,7 @@
 #include "core/character_chat_info.h"
 #include "core/game_info_data.h"
 #include "core/roulette_prizes_info.h"
+#include "engine/di/project_context.h"
 #include "core/sound_bank.h"
 #include "core/structs.h"
 #include "engine/assets/resources.h"
@@ -61,7 +62,6 @@ protected:
         engine::Random::InitState(7);
     }
     void TearDown() override {
-        RoulettePrizesInfo::ClearEarningsSource();
         engine::Resources::SetAssetRoot({});
         fs::remove_all(root);
     }
@@ -167,9 +167,21 @@ struct Director : engine::Behaviour {
     RoulettePrizesInfo::Earnings GetEarnings(int32_t seconds) { return {seconds / 12, seconds / 30, 0}; }
 };
 
+// The director's answer to the prizes, while the director lives.
+struct EarningsDouble : IPrizeEarnings {
+    explicit EarningsDouble(Director& d) : director(&d) {}
+    bool present() const override { return static_cast<bool>(director); }
+    RoulettePrizesInfo::Earnings EarningsIn(int32_t seconds) const override { return director->GetEarnings(seconds); }
+    engine::Ref<Director> director;
+};
+
+void BindEarningsOf(Director& director) {
+    engine::di::ProjectContext::Get().Bind<IPrizeEarnings>().FromInstance(std::make_shared<EarningsDouble>(director));
+}
+
 TEST_F(ConfigAssetTest, APrizeIsWorthWhatTheLevelMakesOfItsCoinInItsTime) {
     Director& director = engine::GameObject::Create("GameDirector").AddComponent<Director>();
-    RoulettePrizesInfo::SetEarningsSource({&director, &Director::GetEarnings});
+    BindEarningsOf(director);
     using Prize = RoulettePrizesInfo::RoulettePrize;
     using Type = RoulettePrizesInfo::PrizeTypes;
     struct Case {
@@ -192,7 +204,7 @@ TEST_F(ConfigAssetTest, APrizeWithoutADirectorIsAnError) {
     EXPECT_THROW(prize.realAmount(), std::logic_error);
 
     Director& director = engine::GameObject::Create("GameDirector").AddComponent<Director>();
-    RoulettePrizesInfo::SetEarningsSource({&director, &Director::GetEarnings});
+    BindEarningsOf(director);
     EXPECT_EQ(prize.realAmount(), 5);
     engine::DestroyImmediate(director.gameObject());
     EXPECT_THROW(prize.realAmount(), std::logic_error);
