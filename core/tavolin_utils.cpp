@@ -17,9 +17,9 @@
 #include "core/http_transport.h"
 #include "engine/assets/resources.h"
 #include "engine/device/device.h"
-#include "engine/render/camera.h"
 #include "engine/input/input.h"
 #include "engine/random.h"
+#include "engine/render/camera.h"
 
 namespace game {
 

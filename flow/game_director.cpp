@@ -3,24 +3,24 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/game_object.h"
-#include "engine/random.h"
-#include "engine/async/routine.h"
 #include "core/bound.h"
 #include "core/events_manager.h"
 #include "core/roulette_prizes_info.h"
-#include "floor/items/floor_templates.h"
-#include "floor/level/level_manager.h"
-#include "floor/items/physical_currency.h"
-#include "floor/player/player_input.h"
-#include "floor/player/touch_manager.h"
+#include "engine/async/routine.h"
+#include "engine/core/game_object.h"
+#include "engine/random.h"
 #include "floor/cameras/camera_manager.h"
 #include "floor/cameras/main_camera.h"
+#include "floor/items/floor_templates.h"
+#include "floor/items/physical_currency.h"
+#include "floor/level/level_manager.h"
+#include "floor/player/player_input.h"
+#include "floor/player/touch_manager.h"
 #include "floor/stations/ware_house.h"
-#include "ui/widgets/in_game_joystick_controller.h"
 #include "flow/game_info_manager.h"
 #include "flow/game_manager.h"
 #include "flow/player_director.h"
+#include "ui/widgets/in_game_joystick_controller.h"
 
 namespace game {
 

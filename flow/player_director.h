@@ -11,9 +11,9 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "flow/data_manager.h"
 #include "flow/records/character_data.h"
 #include "flow/records/chef_data.h"
-#include "flow/data_manager.h"
 #include "flow/records/expedition_data.h"
 #include "flow/records/museum_data.h"
 #include "flow/records/savings_data.h"

@@ -18,9 +18,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset.h"
-#include "engine/json/json.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/json/json.h"
 
 namespace engine {
 

@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <variant>
 
+#include "engine/bounds.h"
 #include "engine/core/component.h"
 #include "engine/math.h"
-#include "engine/bounds.h"
 #include "engine/physics/shapes.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "engine/math.h"
 #include "engine/bounds.h"
+#include "engine/math.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/shapes.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/bounds.h"
 #include "engine/color.h"
 #include "engine/math.h"
-#include "engine/bounds.h"
 
 namespace engine {
 

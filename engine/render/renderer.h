@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/bounds.h"
+#include "engine/core/component.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 

@@ -4,8 +4,8 @@
 // `blocksRaycasts` off lets touches pass through it to whatever lies behind.
 // Groups combine down the hierarchy unless one ignores its parents' groups.
 
-#include "engine/ui/ui_behaviour.h"
 #include "engine/ui/raycast_filter.h"
+#include "engine/ui/ui_behaviour.h"
 
 namespace engine {
 

@@ -3,11 +3,11 @@
 #include "core/tavolin_utils.h"
 #include "engine/async/waits.h"
 #include "floor/cameras/camera_manager.h"
-#include "floor/economy/game_parameters.h"
 #include "floor/cameras/main_camera.h"
-#include "floor/player/player_manager.h"
-#include "floor/level/level_director.h"
+#include "floor/economy/game_parameters.h"
 #include "floor/economy/tuning_holder.h"
+#include "floor/level/level_director.h"
+#include "floor/player/player_manager.h"
 
 namespace game {
 

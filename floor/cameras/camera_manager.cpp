@@ -6,9 +6,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "floor/economy/game_parameters.h"
-#include "floor/level/level_manager.h"
-#include "floor/level/level_director.h"
 #include "floor/economy/tuning_holder.h"
+#include "floor/level/level_director.h"
+#include "floor/level/level_manager.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 
 #include "engine/assets/asset.h"
 #include "engine/color.h"
-#include "engine/json/json.h"
 #include "engine/core/object.h"
+#include "engine/json/json.h"
 #include "engine/render/material.h"
 
 namespace game {

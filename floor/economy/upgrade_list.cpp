@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
+#include "core/bound.h"
 #include "engine/assets/resources.h"
 #include "floor/economy/asset_fields.h"
-#include "core/bound.h"
 
 namespace game {
 

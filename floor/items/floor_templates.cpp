@@ -11,9 +11,9 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
-#include "floor/player/character.h"
 #include "floor/economy/currencies.h"
 #include "floor/items/scene_pieces.h"
+#include "floor/player/character.h"
 
 namespace game {
 

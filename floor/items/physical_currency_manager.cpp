@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "floor/items/floor_templates.h"
 #include "floor/economy/game_parameters.h"
 #include "floor/economy/tuning_holder.h"
+#include "floor/items/floor_templates.h"
 #include "flow/records/saved_game.h"
 
 namespace game {

@@ -5,11 +5,9 @@
 
 #include "core/structs.h"
 #include "engine/core/game_object.h"
-#include "floor/zones/consumer.h"
 #include "floor/economy/level_config.h"
-#include "floor/level/level_manager.h"
-#include "floor/zones/museum_piece.h"
 #include "floor/items/physical_currency_manager.h"
+#include "floor/level/level_manager.h"
 #include "floor/player/player_manager.h"
 #include "floor/stations/resource_area.h"
 #include "floor/stations/resource_station.h"
@@ -18,6 +16,8 @@
 #include "floor/stations/storage.h"
 #include "floor/stations/storage_station.h"
 #include "floor/stations/ware_house.h"
+#include "floor/zones/consumer.h"
+#include "floor/zones/museum_piece.h"
 
 namespace game {
 

@@ -5,11 +5,11 @@
 #include "engine/tween/shortcuts.h"
 #include "engine/tween/tweens.h"
 #include "floor/economy/game_parameters.h"
+#include "floor/economy/tuning_holder.h"
 #include "floor/items/physical_currency_manager.h"
+#include "floor/level/level_director.h"
 #include "floor/player/player_animator.h"
 #include "floor/player/player_manager.h"
-#include "floor/level/level_director.h"
-#include "floor/economy/tuning_holder.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "core/math_util.h"
 #include "engine/input/screen.h"
 #include "floor/economy/game_parameters.h"
-#include "floor/player/player_manager.h"
 #include "floor/economy/tuning_holder.h"
 #include "floor/level/game_state.h"
+#include "floor/player/player_manager.h"
 #include "ui/widgets/in_game_joystick_controller.h"
 
 namespace game {

@@ -1,12 +1,12 @@
 #include "floor/stations/resource_area.h"
 
-#include "floor/zones/consumer.h"
 #include "floor/economy/level_config.h"
-#include "floor/zones/model.h"
 #include "floor/stations/resource_station.h"
 #include "floor/stations/sink.h"
 #include "floor/stations/station_upgrader.h"
 #include "floor/stations/storage_station.h"
+#include "floor/zones/consumer.h"
+#include "floor/zones/model.h"
 
 namespace game {
 

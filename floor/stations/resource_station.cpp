@@ -9,14 +9,14 @@
 
 #include "floor/economy/game_parameters.h"
 #include "floor/economy/level_config.h"
-#include "floor/level/level_manager.h"
+#include "floor/economy/tuning_holder.h"
 #include "floor/items/physical_currency_manager.h"
+#include "floor/level/level_director.h"
+#include "floor/level/level_manager.h"
 #include "floor/stations/production_time.h"
 #include "floor/stations/station_upgrader.h"
 #include "floor/stations/storage_station.h"
 #include "flow/records/consumer_data.h"
-#include "floor/level/level_director.h"
-#include "floor/economy/tuning_holder.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "floor/stations/station_upgrader.h"
 
 #include "core/bound.h"
-#include "floor/level/panel_requests.h"
 #include "floor/level/level_manager.h"
+#include "floor/level/panel_requests.h"
 
 #include <string>
 #include <vector>
@@ -10,13 +10,13 @@
 #include "core/events_manager.h"
 #include "engine/i18n/localization.h"
 #include "engine/ui/text_label.h"
-#include "floor/zones/consumer.h"
 #include "floor/economy/level_config.h"
+#include "floor/level/level_director.h"
 #include "floor/level/level_manager.h"
 #include "floor/stations/sink.h"
 #include "floor/stations/storage_station.h"
+#include "floor/zones/consumer.h"
 #include "flow/records/consumer_data.h"
-#include "floor/level/level_director.h"
 #include "flow/records/saved_game.h"
 #include "services/sound_manager.h"
 

@@ -1,5 +1,4 @@
 #include "floor/stations/storage.h"
-#include "floor/level/level_manager.h"
 
 #include <algorithm>
 
@@ -7,12 +6,13 @@
 #include "engine/core/transform.h"
 #include "engine/ui/text_label.h"
 #include "floor/characters/assistant.h"
+#include "floor/economy/tuning_holder.h"
 #include "floor/items/physical_currency.h"
 #include "floor/items/physical_currency_manager.h"
+#include "floor/level/level_director.h"
+#include "floor/level/level_manager.h"
 #include "floor/player/player_manager.h"
 #include "floor/stations/sink.h"
-#include "floor/level/level_director.h"
-#include "floor/economy/tuning_holder.h"
 #include "flow/records/saved_game.h"
 #include "flow/records/storage_data.h"
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/bound.h"
 #include "core/events_manager.h"
 #include "engine/core/game_object.h"
 #include "engine/di/container.h"
@@ -10,13 +11,12 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
-#include "floor/level/atlas_manager.h"
 #include "floor/cameras/camera_manager.h"
-#include "floor/level/level_director.h"
 #include "floor/economy/tuning_holder.h"
-#include "flow/records/storage_data.h"
+#include "floor/level/atlas_manager.h"
+#include "floor/level/level_director.h"
 #include "floor/stations/station_offer_timer.h"
-#include "core/bound.h"
+#include "flow/records/storage_data.h"
 #include "services/analytics_manager.h"
 #include "services/i_ads_rv_displayer.h"
 #include "services/persistent_data_object.h"

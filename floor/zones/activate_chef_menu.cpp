@@ -1,9 +1,9 @@
 #include "floor/zones/activate_chef_menu.h"
 
 #include "core/bound.h"
-#include "floor/level/panel_requests.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "floor/level/panel_requests.h"
 
 namespace game {
 

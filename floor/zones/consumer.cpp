@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "flow/records/consumer_data.h"
-#include "floor/level/level_director.h"
 #include "floor/items/physical_currency.h"
 #include "floor/items/physical_currency_manager.h"
+#include "floor/level/level_director.h"
 #include "floor/player/player_manager.h"
+#include "flow/records/consumer_data.h"
 #include "flow/records/saved_game.h"
 #include "services/analytics_manager.h"
 #include "services/persistent_data_object.h"

@@ -9,8 +9,8 @@
 #include "core/structs.h"
 #include "engine/core/object.h"
 #include "engine/event/ui_event.h"
-#include "floor/zones/interactable.h"
 #include "floor/economy/resource_pack.h"
+#include "floor/zones/interactable.h"
 
 namespace game {
 

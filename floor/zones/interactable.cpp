@@ -9,8 +9,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/random.h"
-#include "floor/economy/tuning_holder.h"
 #include "floor/characters/npc.h"
+#include "floor/economy/tuning_holder.h"
 #include "floor/items/physical_currency_manager.h"
 #include "floor/player/player_manager.h"
 

@@ -12,8 +12,8 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/render/camera.h"
 #include "engine/random.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tweens.h"
 #include "support/engine_fixture.h"
 

@@ -14,10 +14,10 @@
 #include "floor/cameras/camera_controller.h"
 #include "floor/cameras/camera_for_game_state.h"
 #include "floor/cameras/camera_manager.h"
-#include "floor/economy/game_parameters.h"
 #include "floor/cameras/main_camera.h"
 #include "floor/cameras/multiplier_camera.h"
 #include "floor/characters/spawned_characters.h"
+#include "floor/economy/game_parameters.h"
 #include "flow/game_info_manager.h"
 #include "support/engine_fixture.h"
 

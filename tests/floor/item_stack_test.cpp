@@ -8,8 +8,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/math.h"
-#include "floor/items/floor_templates.h"
 #include "floor/economy/game_parameters.h"
+#include "floor/items/floor_templates.h"
 #include "floor/items/physical_currency_manager.h"
 #include "flow/game_info_manager.h"
 #include "flow/player_director.h"

@@ -10,8 +10,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/test_pointer.h"
 #include "engine/ui/text_label.h"
-#include "ui/widgets/recyclable_scroll_rect.h"
 #include "ui/widgets/examples/recyclable_scroller_example.h"
+#include "ui/widgets/recyclable_scroll_rect.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -2,17 +2,17 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_label.h"
 #include "ui/widgets/flexible_ui_button.h"
 #include "ui/widgets/flexible_ui_text.h"
 #include "ui/widgets/flexible_ui_text_mesh.h"
 #include "ui/widgets/multi_resource_panel.h"
 #include "ui/widgets/resource_line.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/text_label.h"
 #include <string>
 
 namespace game {
