@@ -210,18 +210,33 @@ SuperJson::Dictionary SuperJson::ParseJSON(std::string_view json, size_t start, 
 }
 
 SuperJson::Dictionary SuperJson::Parse(std::string_view json, size_t start, size_t& end, int depth) {
-    if (depth > kMaxDepth)
-        throw std::invalid_argument("SuperJson: objects nested deeper than " + std::to_string(kMaxDepth) + ".");
     Dictionary result;
     end = start;
     if (start >= json.size()) return result;
+    if (json[start] != '{')
+        throw std::invalid_argument("SuperJson: the text at " + std::to_string(start) + " does not begin with '{'.");
 
     Buffer buffer;
     std::optional<std::string> key;
-    std::optional<List> list;
+    // The lists open at this point, outermost first: an element goes into the
+    // innermost one, and a list that closes inside another becomes its element.
+    std::vector<List> lists;
     int arrayCounter = 0;
     bool inQuotes = false;
     bool escaped = false;
+
+    // Objects and lists count alike: values nested deeper than this would
+    // exhaust the stack of whoever copies, compares or frees them.
+    const auto checkDepth = [&] {
+        if (depth + static_cast<int>(lists.size()) > kMaxDepth)
+            throw std::invalid_argument("SuperJson: values nested deeper than " + std::to_string(kMaxDepth) + ".");
+    };
+    const auto addToResult = [&](Value value) {
+        if (!key) key = "array" + std::to_string(arrayCounter++);
+        result.Add(std::move(*key), std::move(value));
+        key.reset();
+    };
+    checkDepth();
 
     for (size_t pos = start; pos < json.size(); ++pos) {
         char c = json[pos];
@@ -242,7 +257,7 @@ SuperJson::Dictionary SuperJson::Parse(std::string_view json, size_t start, size
                 buffer.OpenQuote();
             } else {
                 buffer.CloseQuote();
-                if (list) list->push_back(Value(buffer.Take(true)));
+                if (!lists.empty()) lists.back().push_back(Value(buffer.Take(true)));
             }
             continue;
         }
@@ -252,11 +267,11 @@ SuperJson::Dictionary SuperJson::Parse(std::string_view json, size_t start, size
         }
         switch (c) {
             case ',':
-                if (key && !list) {
+                if (key && lists.empty()) {
                     result.Add(std::move(*key), Value(buffer.Take(true)));
                     key.reset();
-                } else if (list && !buffer.Raw().empty()) {
-                    list->push_back(Value(buffer.Take(false)));
+                } else if (!lists.empty() && !buffer.Raw().empty()) {
+                    lists.back().push_back(Value(buffer.Take(false)));
                 }
                 buffer.Clear();
                 break;
@@ -264,24 +279,29 @@ SuperJson::Dictionary SuperJson::Parse(std::string_view json, size_t start, size
                 key = buffer.Take(true);
                 break;
             case '[':
-                list.emplace();
+                lists.emplace_back();
+                checkDepth();
                 buffer.Clear();
                 break;
-            case ']':
-                if (!list) throw std::invalid_argument("SuperJson: ']' without '[' at " + std::to_string(pos) + ".");
-                if (!key) key = "array" + std::to_string(arrayCounter++);
-                if (!buffer.Raw().empty()) list->push_back(Value(buffer.Take(false)));
+            case ']': {
+                if (lists.empty())
+                    throw std::invalid_argument("SuperJson: ']' without '[' at " + std::to_string(pos) + ".");
+                if (!buffer.Raw().empty()) lists.back().push_back(Value(buffer.Take(false)));
                 buffer.Clear();
-                result.Add(std::move(*key), Value(std::move(*list)));
-                list.reset();
-                key.reset();
+                List closed = std::move(lists.back());
+                lists.pop_back();
+                if (!lists.empty())
+                    lists.back().emplace_back(std::move(closed));
+                else
+                    addToResult(Value(std::move(closed)));
                 break;
+            }
             case '{': {
                 if (pos == start) break;  // this object's own brace
                 size_t nestedEnd = pos;
-                Dictionary nested = Parse(json, pos, nestedEnd, depth + 1);
-                if (list) {
-                    list->push_back(Value(std::move(nested)));
+                Dictionary nested = Parse(json, pos, nestedEnd, depth + 1 + static_cast<int>(lists.size()));
+                if (!lists.empty()) {
+                    lists.back().push_back(Value(std::move(nested)));
                 } else if (key) {
                     result.Add(std::move(*key), Value(std::move(nested)));
                     key.reset();
@@ -295,8 +315,18 @@ SuperJson::Dictionary SuperJson::Parse(std::string_view json, size_t start, size
             case '}':
                 end = pos;
                 if (key) {
-                    if (list) result.Add(std::move(*key), Value(std::move(*list)));
-                    else result.Add(std::move(*key), Value(buffer.Take(true)));
+                    if (lists.empty()) {
+                        result.Add(std::move(*key), Value(buffer.Take(true)));
+                    } else {
+                        // Lists left open fold into the outermost one.
+                        if (!buffer.Raw().empty()) lists.back().push_back(Value(buffer.Take(false)));
+                        while (lists.size() > 1) {
+                            List inner = std::move(lists.back());
+                            lists.pop_back();
+                            lists.back().emplace_back(std::move(inner));
+                        }
+                        result.Add(std::move(*key), Value(std::move(lists.front())));
+                    }
                 }
                 return result;
             default:

@@ -113,9 +113,12 @@ public:
     // is written as an array of its values; a List as an array too.
     static std::string ToJson(const Dictionary& dic);
 
-    // The reader; a repeated key, a nested object without a key, a text that
-    // does not begin with "{" or nesting deeper than kMaxDepth throw
-    // std::invalid_argument. Unterminated text gives what was read.
+    // The reader: reads back what ToJson writes, lists inside lists too. A
+    // repeated key, a nested object without a key, a ']' without its '[', a
+    // text that does not begin with "{" (white space included) and objects
+    // and lists nested deeper than kMaxDepth throw std::invalid_argument. An
+    // empty text reads as an empty dictionary; unterminated text gives what
+    // was read.
     static Dictionary GetDictionaryFromJson(std::string_view json);
     static Dictionary JsonToDictionary(std::string_view json);
     // Reads the object that begins at `start`; `end` is where it ended.

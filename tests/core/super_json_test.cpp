@@ -70,6 +70,59 @@ TEST(SuperJson, ReaderEdgeCases) {
     EXPECT_EQ(SuperJson::ParseJSON(two, end + 1, end).at("y"), SuperJson::Value("2"));
 }
 
+// Values whose lists hold lists and objects, at several depths; each must
+// read back as itself.
+Dictionary NestedCase(int which) {
+    switch (which) {
+        case 0: return Dic({{"grid", List{List{"a", "b"}, List{"c"}}}});
+        case 1: return Dic({{"empty", List{List{}, List{}}}, {"after", "x"}});
+        case 2: return Dic({{"deep", List{List{List{List{"core"}}, "mid"}, "top"}}});
+        case 3: return Dic({{"rows", List{Dic({{"cells", List{List{"1", "2"}, List{}}}}), List{Dic({{"k", "v"}})}}}});
+        case 4: return Dic({{"a", List{"x"}}, {"b", Dic({{"c", List{List{"y,z", "[w]"}}}})}, {"d", "e"}});
+        default: return Dic({{"keyed", Dic({{"0", List{"p", "q"}}, {"1", List{}}})}});
+    }
+}
+
+TEST(SuperJson, ListsInsideListsReadBackAsWritten) {
+    EXPECT_EQ(SuperJson::ToJson(NestedCase(0)), R"({"grid":[["a","b"],["c"]]})");
+    for (int which = 0; which <= 4; ++which) {
+        const Dictionary written = NestedCase(which);
+        const std::string json = SuperJson::ToJson(written);
+        Dictionary read;
+        ASSERT_NO_THROW(read = SuperJson::JsonToDictionary(json)) << json;
+        EXPECT_EQ(read, written) << json;
+    }
+    // A dictionary keyed "0", "1"... is handed over as an array and reads back as one.
+    const Dictionary read = SuperJson::JsonToDictionary(SuperJson::ToJson(NestedCase(5)));
+    EXPECT_EQ(read.at("keyed").AsList(), (List{List{"p", "q"}, List{}}));
+    // A list left open by a cut text folds into the outermost one.
+    EXPECT_EQ(SuperJson::JsonToDictionary(R"({"l":[["a"],["b"})").at("l").AsList(), (List{List{"a"}, List{"b"}}));
+}
+
+TEST(SuperJson, NestingIsBoundedForListsAndObjectsAlike) {
+    auto lists = [](int depth) {
+        return "{\"l\":" + std::string(static_cast<size_t>(depth), '[') + std::string(static_cast<size_t>(depth), ']') +
+               "}";
+    };
+    EXPECT_NO_THROW(SuperJson::JsonToDictionary(lists(SuperJson::kMaxDepth)));
+    EXPECT_THROW(SuperJson::JsonToDictionary(lists(SuperJson::kMaxDepth + 1)), std::invalid_argument);
+    EXPECT_THROW(SuperJson::JsonToDictionary("{\"l\":" + std::string(1'000'000, '[')), std::invalid_argument);
+
+    std::string mixed = "{\"a\":";
+    for (int i = 0; i < SuperJson::kMaxDepth; ++i) mixed += "[{\"a\":";
+    EXPECT_THROW(SuperJson::JsonToDictionary(mixed), std::invalid_argument);
+}
+
+TEST(SuperJson, TextThatDoesNotBeginAnObjectIsRefused) {
+    const char* texts[] = {"abc", "a:b}", " {\"a\":\"1\"}", "[\"a\"]", "\"a\":\"b\"", "\n{}", "}"};
+    for (const char* text : texts)
+        EXPECT_THROW(SuperJson::JsonToDictionary(text), std::invalid_argument) << text;
+    size_t end = 0;
+    EXPECT_THROW(SuperJson::ParseJSON(R"(x{"a":"1"})", 0, end), std::invalid_argument);
+    EXPECT_EQ(SuperJson::ParseJSON(R"(x{"a":"1"})", 1, end).at("a"), SuperJson::Value("1"));
+    EXPECT_TRUE(SuperJson::JsonToDictionary("{}").empty());
+}
+
 struct Station {
     std::string name;
     int32_t level = 0;
