@@ -138,6 +138,18 @@ bool IsLetter(char32_t c) {
     return true;
 }
 
+std::string UpperFirstCharacter(std::string_view text) {
+    if (text.empty()) return {};
+    const Decoded first = DecodeOne(text);
+    const char32_t mapped = first.valid ? ToUpper(first.codePoint) : first.codePoint;
+    if (!first.valid || mapped == first.codePoint) return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 1);
+    Encode(mapped, out);
+    out += text.substr(first.length);
+    return out;
+}
+
 std::string ApplyCase(std::string_view text, CaseModifier modifier) {
     if (modifier == CaseModifier::None) return std::string(text);
     std::string out;

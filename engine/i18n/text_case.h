@@ -19,6 +19,11 @@ enum class CaseModifier {
 
 std::string ApplyCase(std::string_view text, CaseModifier modifier);
 
+// The text with its first character, whatever it is, in upper case and the
+// rest untouched: " hello" and "3 pigs" stay as they are, "élan" gives "Élan".
+// UpperFirst instead looks past spaces, digits and punctuation for a letter.
+std::string UpperFirstCharacter(std::string_view text);
+
 // Single code point mappings; a code point without a case comes back as it is.
 char32_t ToUpper(char32_t c);
 char32_t ToLower(char32_t c);

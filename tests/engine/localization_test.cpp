@@ -148,6 +148,20 @@ TEST(TextCase, MapsLettersBeyondAscii) {
             << row.text << " with modifier " << static_cast<int>(row.modifier);
 }
 
+struct FirstCharacterRow {
+    const char* text;
+    const char* expected;
+};
+constexpr FirstCharacterRow kFirstCharacterRows[] = {
+    {"hello", "Hello"}, {" hello", " hello"}, {"3 little pigs", "3 little pigs"}, {"¡hola!", "¡hola!"},
+    {"élan", "Élan"},   {"ёжик", "Ёжик"},    {"ßtraße", "ßtraße"},              {"hELLO", "HELLO"},
+    {"", ""},           {"\xFF" "zq", "\xFF" "zq"}, {"a", "A"},
+};
+
+TEST(TextCase, UpperFirstCharacterRaisesOnlyTheVeryFirstCharacter) {
+    for (const auto& row : kFirstCharacterRows) EXPECT_EQ(UpperFirstCharacter(row.text), row.expected) << row.text;
+}
+
 TEST(TextCase, UpperAndLowerAreInversesOverTheCasedLatinLetters) {
     // Every capital of Latin-1 and Latin Extended-A lowers to a letter that
     // raises back to it (the few without a simple pair excepted).

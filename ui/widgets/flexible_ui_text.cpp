@@ -46,7 +46,8 @@ std::string FlexibleUIText::ModifyText(std::string_view text, engine::CaseModifi
 
 std::string FlexibleUIText::UppercaseFirst(std::string_view s) {
     if (s.empty()) return {};
-    return engine::ApplyCase(engine::ApplyCase(s, engine::CaseModifier::Lower), engine::CaseModifier::UpperFirst);
+    // The first character, not the first letter: " hELLO" becomes " hello".
+    return engine::UpperFirstCharacter(engine::ApplyCase(s, engine::CaseModifier::Lower));
 }
 
 std::string FlexibleUIText::TitleCase(std::string_view s) {
