@@ -151,7 +151,9 @@ void FlexibleUIToggle::CheckActiveToggles() {
 }
 
 void FlexibleUIToggle::AdjustToggleSizeAndPosition() {
-    const auto q = static_cast<float>(toggleQuantity);
+    // The row is centred on the buttons it shows, which may be fewer than
+    // asked for: the pool holds five.
+    const auto q = static_cast<float>(_currentToggleList.size());
     const float step = toggleSize.x + static_cast<float>(toggleSpace);
     for (size_t i = 0; i < _currentToggleList.size(); ++i) {
         if (!_currentToggleList[i]) continue;
