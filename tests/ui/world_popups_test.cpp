@@ -315,4 +315,19 @@ TEST_F(WorldPopupsTest, TheJoystickShowsUnderTheFingerAndFollowsTheDrag) {
     EXPECT_EQ(baseRect.anchoredPosition(), Vector2(135, 240));
 }
 
+TEST_F(WorldPopupsTest, AJoystickViewMarkedPersistentKeepsItsObjectWhenAnotherWokeFirst) {
+    std::vector<engine::Ref<game::InGameJoystickController>> views;
+    for (const char* name : {"Joystick", "SecondJoystick"}) {
+        engine::GameObject& host = Dormant(name);
+        auto& joystick = host.AddComponent<game::InGameJoystickController>();
+        joystick._persistent = true;
+        host.SetActive(true);
+        views.emplace_back(&joystick);
+    }
+    Frame(2);
+    ASSERT_TRUE(views[1]) << "the second view was destroyed";
+    EXPECT_TRUE(views[1]->gameObject().activeSelf());
+    EXPECT_EQ(game::InGameJoystickController::Instance(), views[0]);
+}
+
 }  // namespace

@@ -5,8 +5,9 @@
 namespace game {
 
 void InGameJoystickController::Awake() {
-    Singleton<InGameJoystickController>::Awake();
-    // Reading the instance registers this one for the player's input.
+    // This wake takes the place of the singleton's, persistence rule and
+    // all: a second view marked persistent keeps its object. Reading the
+    // instance registers the first live view for the player's input.
     Instance();
 }
 
