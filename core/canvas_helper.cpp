@@ -68,8 +68,10 @@ void CanvasHelper::ApplySafeArea() {
 }
 
 void CanvasHelper::OnUpdate() {
+    // The first helper that gets ticks watches for all: one whose canvas is
+    // switched off hears nothing, so the checks pass on to the next.
     auto first = std::find_if(liveHelpers.begin(), liveHelpers.end(),
-                              [](const engine::Ref<CanvasHelper>& h) { return static_cast<bool>(h); });
+                              [](const engine::Ref<CanvasHelper>& h) { return h && h->isActiveAndEnabled(); });
     if (first == liveHelpers.end() || first->TryGet() != this) return;
     if (isMobilePlatform) {
         if (engine::Screen::orientation() != lastOrientation) OrientationChanged();

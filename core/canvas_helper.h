@@ -2,8 +2,9 @@
 // Fits a canvas's "SafeArea" child to the part of the screen that notches and
 // rounded corners leave free, and watches the screen for orientation,
 // safe-area and resolution changes. Every helper re-fits when the safe area
-// changes; the per-frame checks run only in the first live helper, so each
-// change is seen once however many canvases carry one.
+// changes, switched off or not; the per-frame checks run only in the first
+// helper that is switched on, so each change is seen once however many
+// canvases carry one.
 
 #include <vector>
 

@@ -133,6 +133,49 @@ TEST_F(UIFitterTest, ADesktopIgnoresSafeAreaChangesAndADestroyedHelperHandsTheCh
     EXPECT_FALSE(CanvasHelper::isLandscape());
 }
 
+// However the helpers are switched off, the first one that still gets ticks
+// watches, and every helper, on or off, is re-fitted.
+struct SwitchedOffCase {
+    const char* name;
+    bool objectOff;  // else only the component is disabled
+    int switchedOff;  // which of the three
+};
+constexpr SwitchedOffCase kSwitchedOffCases[] = {
+    {"first canvas hidden", true, 0},
+    {"first helper disabled", false, 0},
+    {"middle canvas hidden", true, 1},
+    {"last canvas hidden", true, 2},
+};
+
+TEST_F(UIFitterTest, EveryHelperRefitsWhenTheFirstCanvasIsSwitchedOff) {
+    CanvasHelper::isMobilePlatform = true;
+    for (const auto& c : kSwitchedOffCases) {
+        CanvasHelper::ResetForTests();
+        engine::Screen::SetSafeArea({0, 0, 1080, 2340});
+        engine::Screen::SetOrientation(ScreenOrientation::Portrait);
+        std::vector<CanvasHelper*> helpers;
+        for (const char* name : {"Hud", "Popups", "Toasts"}) helpers.push_back(&MakeCanvas(name, true));
+        int orientationChanges = 0;
+        CanvasHelper::onOrientationChange += engine::Delegate<void()>::FromLambda([&] { ++orientationChanges; });
+        Frame();
+        CanvasHelper& off = *helpers[static_cast<size_t>(c.switchedOff)];
+        if (c.objectOff)
+            off.gameObject().SetActive(false);
+        else
+            off.SetEnabled(false);
+
+        engine::Screen::SetOrientation(ScreenOrientation::LandscapeLeft);
+        engine::Screen::SetSafeArea({0, 0, 1080, 2200});
+        Frame();
+        for (CanvasHelper* helper : helpers)
+            ExpectVector(SafeArea(*helper).anchorMax(), {1.0f, 2200.0f / 2340.0f},
+                         std::string(c.name) + ": " + helper->gameObject().name());
+        EXPECT_EQ(orientationChanges, 1) << c.name;
+        for (CanvasHelper* helper : helpers) engine::DestroyNow(helper->gameObject());
+    }
+    CanvasHelper::isMobilePlatform = false;
+}
+
 // ---- ContainerFixRatio ----
 
 struct NotchCase {
