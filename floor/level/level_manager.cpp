@@ -70,10 +70,13 @@ void LevelManager::Setup() {
     if (activateChefMenu) activateChefMenu->Setup(true);
 
     if (initialResources) {
-        if (director->collectedFirstMoney())
+        if (director->collectedFirstMoney()) {
             initialResources->Setup(false);
-        else
+        } else {
+            // Shown through its activation, so that emptying it runs its shrink-away.
+            initialResources->Setup(true);
             initialResources->Setup(StorageData{CoinType::IceCream, kStarterIceCreams});
+        }
     }
 
     for (size_t i = 0; i < unlockAreas.size(); ++i) {

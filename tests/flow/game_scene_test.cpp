@@ -192,6 +192,24 @@ TEST_F(GameScene, NoTwoZonesOverlapSoThePlayerStandsInOneAtATime) {
         }
 }
 
+TEST_F(GameScene, TheEmptiedStarterPileShrinksAwayAtOnce) {
+    LevelManager& level = Load();
+    Storage& pile = *level.initialResources;
+    ASSERT_TRUE(pile.active) << "a full starter pile is shown through its activation";
+    int deactivations = 0;
+    EventsManager::OnDeactivateActivable += EventsManager::ActionEventActivable::FromLambda([&](Activable& gone) {
+        if (&gone == &pile) ++deactivations;
+    });
+
+    StandOn(pile, 1.5f);
+    ASSERT_EQ(Count(pile), 0);
+    EXPECT_FALSE(pile.active);
+    player->transform().SetPosition(level.listSpawns[0]->position());
+    Steps(static_cast<int>(3.0f / kStep));
+    EXPECT_FALSE(pile.gameObject().activeSelf()) << "the empty pile is still on the floor";
+    EXPECT_EQ(deactivations, 1);
+}
+
 TEST_F(GameScene, TheStarterPilePaysForTheIceCreamAreaAndItsFirstSlotStartsProducing) {
     LevelManager& level = Load();
     ResourceArea& area = *level.resourceAreas[0];
