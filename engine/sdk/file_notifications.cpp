@@ -31,6 +31,28 @@ T Read(const Json& object, const char* key) {
     }
 }
 
+// A whole number within [min, max] (max >= 0): a float, or a number out of
+// the range, which a plain read would cast with undefined behaviour, is refused.
+int32_t ReadInteger(const Json& object, const char* key, int64_t min, int64_t max) {
+    if (!object.is_object() || !object.contains(key)) throw std::runtime_error(std::string("missing \"") + key + "\"");
+    const Json& value = object.at(key);
+    if (!value.is_number_integer()) throw std::runtime_error(std::string("\"") + key + "\" is not a whole number");
+    bool inRange = false;
+    int64_t number = 0;
+    if (value.is_number_unsigned()) {
+        const auto unsignedNumber = value.get<uint64_t>();
+        inRange = unsignedNumber <= static_cast<uint64_t>(max);
+        if (inRange) number = static_cast<int64_t>(unsignedNumber);
+    } else {
+        number = value.get<int64_t>();
+        inRange = number <= max;
+    }
+    if (!inRange || number < min)
+        throw std::runtime_error(std::string("\"") + key + "\" is " + value.dump() + ", outside " +
+                                 std::to_string(min) + ".." + std::to_string(max));
+    return static_cast<int32_t>(number);
+}
+
 const Json& ReadArray(const Json& object, const char* key) {
     if (!object.is_object() || !object.contains(key)) throw std::runtime_error(std::string("missing \"") + key + "\"");
     const Json& value = object.at(key);
@@ -63,14 +85,15 @@ void FileNotifications::LoadFile() {
     int32_t nextId = 1;
     try {
         const Json json = Json::parse(text.str());
-        nextId = Read<int32_t>(json, "nextId");
+        nextId = ReadInteger(json, "nextId", 1, int64_t{NotificationScheduler::kMaxId} + 1);
         for (const Json& c : ReadArray(json, "channels"))
             channels.push_back({Read<std::string>(c, "id"), Read<std::string>(c, "name"),
-                                Read<int32_t>(c, "importance"), Read<std::string>(c, "description")});
+                                ReadInteger(c, "importance", kMinImportance, kMaxImportance),
+                                Read<std::string>(c, "description")});
         const DateTime now = Clock::Current().LocalNow();
         for (const Json& n : ReadArray(json, "notifications")) {
             LocalNotification notification;
-            notification.id = Read<int32_t>(n, "id");
+            notification.id = ReadInteger(n, "id", 1, NotificationScheduler::kMaxId);
             notification.channelId = Read<std::string>(n, "channel");
             notification.title = Read<std::string>(n, "title");
             notification.text = Read<std::string>(n, "text");

@@ -11,8 +11,9 @@
 //
 // The file is rewritten whole after every change, through a temporary file
 // renamed over it, so a crash never leaves half a schedule. A file that
-// cannot be read is logged, moved aside to notifications.json.bad and the
-// schedule starts empty.
+// cannot be read (not JSON, a field missing or of the wrong type, an id
+// outside 1..kMaxId, an importance outside 0..5) is logged, moved aside to
+// notifications.json.bad and the schedule starts empty.
 
 #include <filesystem>
 #include <string>

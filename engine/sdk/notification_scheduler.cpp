@@ -31,6 +31,8 @@ int32_t NotificationScheduler::Schedule(const std::string& channelId, const std:
                                         const std::string& smallIcon, const std::string& largeIcon) {
     if (std::none_of(channels.begin(), channels.end(), [&](const auto& c) { return c.id == channelId; }))
         throw std::invalid_argument("Notifications: the channel '" + channelId + "' is not registered.");
+    if (nextIdValue > kMaxId)
+        throw std::overflow_error("Notifications: every id up to " + std::to_string(kMaxId) + " has been given out.");
     LocalNotification n{nextIdValue++, channelId, title, text, localFireTime, smallIcon, largeIcon};
     const int32_t id = n.id;
     entries.push_back({std::move(n), Time::frameCount()});
@@ -60,6 +62,14 @@ std::vector<LocalNotification> NotificationScheduler::Scheduled() const {
 
 void NotificationScheduler::Restore(std::vector<NotificationChannel> keptChannels,
                                     std::vector<LocalNotification> kept, int32_t keptNextId) {
+    const auto outside = [](int64_t value, int64_t last) { return value < 1 || value > last; };
+    if (outside(keptNextId, int64_t{kMaxId} + 1))
+        throw std::out_of_range("Notifications: the next id " + std::to_string(keptNextId) + " is outside 1.." +
+                                std::to_string(int64_t{kMaxId} + 1) + ".");
+    for (const auto& n : kept)
+        if (outside(n.id, kMaxId))
+            throw std::out_of_range("Notifications: the id " + std::to_string(n.id) + " is outside 1.." +
+                                    std::to_string(kMaxId) + ".");
     channels = std::move(keptChannels);
     entries.clear();
     for (auto& n : kept) {

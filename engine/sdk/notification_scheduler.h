@@ -16,6 +16,9 @@ namespace engine {
 
 class NotificationScheduler : public INotifications {
 public:
+    // The largest id given out; the next id, one more, still fits an int32_t.
+    static constexpr int32_t kMaxId = INT32_MAX - 1;
+
     void RegisterChannel(const std::string& id, const std::string& name, int32_t importance,
                          const std::string& description) override;
     int32_t Schedule(const std::string& channelId, const std::string& title, const std::string& text,
@@ -36,7 +39,9 @@ protected:
     // Just before a fired notification is raised.
     virtual void OnFired(const LocalNotification&) {}
 
-    // Puts back a schedule kept from an earlier run.
+    // Puts back a schedule kept from an earlier run. Ids outside 1..kMaxId
+    // and a next id outside 1..kMaxId + 1 throw std::out_of_range: the
+    // reader checks them first.
     void Restore(std::vector<NotificationChannel> keptChannels, std::vector<LocalNotification> kept,
                  int32_t keptNextId);
     int32_t nextId() const { return nextIdValue; }

@@ -42,7 +42,9 @@ public:
     // an importance outside 0..5 std::out_of_range.
     virtual void RegisterChannel(const std::string& id, const std::string& name, int32_t importance,
                                  const std::string& description) = 0;
-    // A channel that was never registered throws std::invalid_argument.
+    // A channel that was never registered throws std::invalid_argument; once
+    // every id has been given out (only a damaged kept schedule comes near
+    // that), std::overflow_error.
     virtual int32_t Schedule(const std::string& channelId, const std::string& title, const std::string& text,
                              DateTime localFireTime, const std::string& smallIcon = {},
                              const std::string& largeIcon = {}) = 0;

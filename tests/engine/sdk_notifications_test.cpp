@@ -258,7 +258,53 @@ constexpr const char* kCorruptFiles[] = {
     R"({"nextId":2,"channels":[],"notifications":[{"id":1,"channel":"c","title":"t","text":"x",
         "fireTime":"yesterday","smallIcon":"","largeIcon":""}]})",
     R"({"nextId":2,"channels":[{"id":"c","name":"n","importance":"high","description":""}],"notifications":[]})",
+    // Numbers out of their range: a plain read would cast them with undefined behaviour.
+    R"({"nextId":2,"channels":[{"id":"c","name":"n","importance":99,"description":""}],"notifications":[]})",
+    R"({"nextId":2,"channels":[{"id":"c","name":"n","importance":1e100,"description":""}],"notifications":[]})",
+    R"({"nextId":2147483648,"channels":[],"notifications":[]})",
+    R"({"nextId":0,"channels":[],"notifications":[]})",
+    R"({"nextId":1e100,"channels":[],"notifications":[]})",
+    R"({"nextId":2.5,"channels":[],"notifications":[]})",
+    R"({"nextId":-18446744073709551615,"channels":[],"notifications":[]})",
+    R"({"nextId":18446744073709551615,"channels":[],"notifications":[]})",
 };
+
+// A kept notification with this id, and the next id given.
+std::string ScheduleFile(const std::string& id, const std::string& nextId) {
+    return R"({"nextId":)" + nextId + R"(,"channels":[{"id":"c","name":"n","importance":3,"description":""}],)" +
+           R"("notifications":[{"id":)" + id + R"(,"channel":"c","title":"t","text":"x",)" +
+           R"("fireTime":"2030-01-01 00:00:00.0000000","smallIcon":"","largeIcon":""}]})";
+}
+
+TEST_F(SdkNotifications, AKeptIdOutOfRangeSetsTheFileAside) {
+    const fs::path file = dir.path / kNotificationsFileName;
+    for (const char* id : {"2147483647", "0", "-3", "1.5", "1e100", "4294967296"}) {
+        log.Clear();
+        std::ofstream(file, std::ios::trunc) << ScheduleFile(id, "2");
+        FileNotifications notifications(dir.path);
+        EXPECT_TRUE(notifications.Scheduled().empty()) << id;
+        EXPECT_TRUE(log.Contains("\"id\"", LogLevel::Error)) << id;
+        EXPECT_TRUE(log.Contains("notifications.json.bad", LogLevel::Error)) << id;
+    }
+}
+
+TEST_F(SdkNotifications, IdsAtTheTopOfTheRangeAreGivenOnceAndThenRefused) {
+    const fs::path file = dir.path / kNotificationsFileName;
+    const std::string top = std::to_string(NotificationScheduler::kMaxId);
+    std::ofstream(file, std::ios::trunc) << ScheduleFile(std::to_string(NotificationScheduler::kMaxId - 1), top);
+    {
+        FileNotifications notifications(dir.path);
+        ASSERT_EQ(notifications.Scheduled().size(), 1u) << "a schedule at the top is still a schedule";
+        EXPECT_EQ(notifications.Schedule("c", "Last", "", LocalIn(60)), NotificationScheduler::kMaxId);
+        EXPECT_THROW(notifications.Schedule("c", "Beyond", "", LocalIn(60)), std::overflow_error);
+        EXPECT_EQ(notifications.Scheduled().size(), 2u);
+    }
+    // What it wrote reads back, with no id left to give.
+    FileNotifications again(dir.path);
+    EXPECT_EQ(again.Scheduled().size(), 2u);
+    EXPECT_THROW(again.Schedule("c", "Beyond", "", LocalIn(60)), std::overflow_error);
+    EXPECT_FALSE(fs::exists(dir.path / "notifications.json.bad"));
+}
 
 TEST_F(SdkNotifications, ACorruptFileIsSetAsideAndTheScheduleStartsEmpty) {
     const fs::path file = dir.path / kNotificationsFileName;
