@@ -13,6 +13,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,7 +33,10 @@ public:
     // "Levels/Level1"), read through the ADL `from_json(const ordered_json&, T&)`
     // and kept for the engine's lifetime: every call gives the same object.
     // A missing file gives an empty Ref and a warning naming the file looked
-    // for; a file that can't be read throws AssetError.
+    // for; a file that can't be read throws AssetError. An asset type with a
+    // `void CheckLoaded() const` has it run after the read: it refuses values
+    // that fit their fields' types but not the game (a coin type 5) by
+    // throwing AssetFieldError, and the load fails naming the file too.
     template <class T>
     static Ref<T> Load(std::string_view path);
 
@@ -103,6 +107,13 @@ Ref<T> Resources::Load(std::string_view path) {
             json->get_to(*asset);
         } catch (...) {
             ThrowReadFailure(file);
+        }
+    }
+    if constexpr (requires(const T& loaded) { loaded.CheckLoaded(); }) {
+        try {
+            std::as_const(*asset).CheckLoaded();
+        } catch (const AssetFieldError& error) {
+            throw AssetError(file, error.field(), error.reason());
         }
     }
     asset->SetName(NameOf(path));

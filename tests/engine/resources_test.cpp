@@ -153,6 +153,78 @@ TEST_F(ResourcesTest, RecordAssetsReadInPlaceAndNameAWrongField) {
     }
 }
 
+// Every kind of number a hand-written reader fills, read through the field helpers.
+enum class Mode : int8_t { Off = 0, On = 1 };
+struct Numbers : Asset {
+    int32_t count = 0;
+    uint8_t level = 0;
+    int64_t ticks = 0;
+    float speed = 0.0f;
+    double scale = 0.0;
+    Mode mode = Mode::Off;
+    std::vector<int32_t> steps;
+    std::vector<float> range;
+};
+void from_json(const nlohmann::ordered_json& json, Numbers& n) {
+    OptionalField(json, "count", n.count);
+    OptionalField(json, "level", n.level);
+    OptionalField(json, "ticks", n.ticks);
+    OptionalField(json, "speed", n.speed);
+    OptionalField(json, "scale", n.scale);
+    OptionalField(json, "mode", n.mode);
+    OptionalField(json, "steps", n.steps);
+    OptionalField(json, "range", n.range);
+}
+
+struct NumberCase {
+    const char* text;
+    const char* field;  // "" when the file reads
+};
+const NumberCase kNumberCases[] = {
+    {R"({"count": 1e100})", "count"},
+    {R"({"count": 2147483648})", "count"},
+    {R"({"count": -2147483649})", "count"},
+    {R"({"count": 1.5})", "count"},
+    {R"({"count": "5"})", "count"},
+    {R"({"count": null})", "count"},
+    {R"({"count": 2147483647, "ticks": -9223372036854775808})", ""},
+    {R"({"count": 300.0})", ""},
+    {R"({"level": 256})", "level"},
+    {R"({"level": -1})", "level"},
+    {R"({"level": 255})", ""},
+    {R"({"ticks": 9223372036854775808})", "ticks"},
+    {R"({"ticks": 9.3e18})", "ticks"},
+    {R"({"speed": 1e100})", "speed"},
+    {R"({"speed": -1e39})", "speed"},
+    {R"({"speed": null})", "speed"},
+    {R"({"speed": 3.4028235e38, "scale": 1e300})", ""},
+    {R"({"mode": 128})", "mode"},
+    {R"({"mode": 1})", ""},
+    {R"({"steps": [1, 2, 1e100]})", "steps[2]"},
+    {R"({"steps": [1, "2"]})", "steps[1]"},
+    {R"({"steps": 3})", "steps"},
+    {R"({"range": [0.5, 1e39]})", "range[1]"},
+};
+
+TEST_F(ResourcesTest, ANumberThatDoesNotFitItsFieldStopsTheLoadNamingTheField) {
+    int n = 0;
+    for (const auto& c : kNumberCases) {
+        const std::string name = "Numbers" + std::to_string(n++);
+        const fs::path file = Write(name + ".json", c.text);
+        try {
+            Ref<Numbers> numbers = Resources::Load<Numbers>(name);
+            EXPECT_TRUE(numbers) << c.text;
+            EXPECT_STREQ(c.field, "") << c.text << " loaded";
+        } catch (const AssetError& error) {
+            EXPECT_EQ(error.file(), file) << c.text;
+            EXPECT_EQ(error.field(), c.field) << c.text << ": " << error.what();
+        }
+    }
+    const Ref<Numbers> read = Resources::Load<Numbers>("Numbers7");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->count, 300);
+}
+
 TEST_F(ResourcesTest, AFailedLoadIsNotCachedSoAFixedFileLoads) {
     Write("Counter.json", R"({"count": "x"})");
     EXPECT_THROW(Resources::Load<CounterConfig>("Counter"), AssetError);

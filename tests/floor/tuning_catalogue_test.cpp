@@ -122,6 +122,10 @@ TEST_F(Tuning, TuningErrorsNameTheFieldAndTheFile) {
         {"deadzone", 1.0, "outside [0, 1)"},
         {"deadzone", 1.5, "outside [0, 1)"},
         {"deadzone", -0.1, "outside [0, 1)"},
+        // Numbers beyond their field's range: read unchecked they would be undefined.
+        {"chefEatTime", 1e100, "is not a whole number"},
+        {"maxCapacity", 3e9, "is not a whole number"},
+        {"timeScale", 1e300, "beyond the range"},
     };
     for (const Bad& c : cases) {
         nlohmann::ordered_json broken = json;

@@ -118,6 +118,29 @@ TEST_F(FlexibleUITest, ASkinWithABadColourNamesTheField) {
     }
 }
 
+TEST_F(FlexibleUITest, ASkinWithANumberBeyondItsFieldNamesTheField) {
+    using Json = nlohmann::ordered_json;
+    struct Case {
+        Json json;
+        const char* field;
+    };
+    const Case cases[] = {
+        {{{"flexibleUIText", {{{"name", "Body"}, {"fontSize", 1e100}}}}}, "flexibleUIText[0].fontSize"},
+        {{{"flexibleUITextMesh", {{{"name", "A"}}, {{"name", "B"}, {"lineSpacing", 3e9}}}}},
+         "flexibleUITextMesh[1].lineSpacing"},
+        {{{"flexibleUIText", {{{"type", -1e20}}}}}, "flexibleUIText[0].type"},
+    };
+    for (const Case& c : cases) {
+        FlexibleUIData data;
+        try {
+            from_json(c.json, data);
+            ADD_FAILURE() << c.json.dump() << " was read";
+        } catch (const engine::AssetFieldError& error) {
+            EXPECT_EQ(error.field(), c.field) << c.json.dump();
+        }
+    }
+}
+
 TEST_F(FlexibleUITest, LabelsTakeFontSizeAndColourFromTheirStyle) {
     engine::GameObject& meshObject = Dormant("Title");
     auto& label = meshObject.AddComponent<engine::TextLabel>();
@@ -289,6 +312,31 @@ TEST_F(FlexibleUITest, TheToggleGroupBuildsAPoolOfFiveAndLaysOutACentredRow) {
     EXPECT_EQ(ImageOf(toggle.currentToggles()[1]).sprite()->name(), "ToggleTab");
 }
 
+// A quantity outside 2..5 builds what the pool allows, and the row is
+// centred on the buttons it shows.
+struct RowCase {
+    int quantity;
+    std::vector<float> xs;
+};
+const RowCase kRowCases[] = {
+    {1, {-55, 55}},
+    {2, {-55, 55}},
+    {5, {-220, -110, 0, 110, 220}},
+    {7, {-220, -110, 0, 110, 220}},
+    {40, {-220, -110, 0, 110, 220}},
+};
+
+TEST_F(FlexibleUITest, TheToggleRowIsCentredOnTheButtonsItShows) {
+    for (const auto& c : kRowCases) {
+        FlexibleUIToggle& toggle = MakeToggle("Tabs", c.quantity);
+        ASSERT_EQ(toggle.currentToggles().size(), c.xs.size()) << c.quantity;
+        for (size_t i = 0; i < c.xs.size(); ++i)
+            EXPECT_FLOAT_EQ(engine::ui::RectOf(toggle.currentToggles()[i]->gameObject()).anchoredPosition().x, c.xs[i])
+                << c.quantity << " asked, button " << i;
+        engine::DestroyNow(toggle.gameObject());
+    }
+}
+
 TEST_F(FlexibleUITest, TheToggleGroupAdoptsButtonsAlreadyInItsContainer) {
     engine::GameObject& host = Dormant("Toggle");
     engine::GameObject& container = engine::ui::CreateUIObject(FlexibleUIToggle::kContainerName, &host.transform());
@@ -369,6 +417,11 @@ struct CaseCase {
 const CaseCase kCaseCases[] = {
     {"hElLo WoRLD", engine::CaseModifier::UpperFirst, "Hello world"},
     {"élan vital", engine::CaseModifier::UpperFirst, "Élan vital"},
+    // The first character, not the first letter, is raised.
+    {" hELLO", engine::CaseModifier::UpperFirst, " hello"},
+    {"3 LITTLE pigs", engine::CaseModifier::UpperFirst, "3 little pigs"},
+    {"¡hOLA!", engine::CaseModifier::UpperFirst, "¡hola!"},
+    {"ÉCOLE", engine::CaseModifier::UpperFirst, "École"},
     {"the VIP lounge", engine::CaseModifier::Title, "The VIP Lounge"},
     {"gRaNd  oPENING DAY", engine::CaseModifier::Title, "Grand  Opening DAY"},
     {"über", engine::CaseModifier::Upper, "ÜBER"},
