@@ -9,6 +9,12 @@ namespace game {
 
 enum class CoinType : int32_t { IceCream = 0, Money = 1, Gems = 2 };
 
+// Whether a value read from a file is one of the three.
+inline bool IsCoinType(CoinType coin) {
+    const auto value = static_cast<int32_t>(coin);
+    return value >= static_cast<int32_t>(CoinType::IceCream) && value <= static_cast<int32_t>(CoinType::Gems);
+}
+
 // The enumeration's own name ("IceCream"), as analytics send it and the
 // level report prints it.
 inline const char* CoinTypeName(CoinType coin) {

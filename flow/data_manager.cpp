@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/coin_type.h"
 #include "core/structs.h"
 #include "core/tavolin_utils.h"
 #include "engine/core/log.h"
@@ -16,11 +17,6 @@ namespace game {
 namespace {
 
 using PrizeTypes = RoulettePrizesInfo::PrizeTypes;
-
-bool ValidCoin(CoinType coin) {
-    const auto value = static_cast<int32_t>(coin);
-    return value >= 0 && value <= static_cast<int32_t>(CoinType::Gems);
-}
 
 // Counts the fixes of one validation pass and logs each with where it was.
 struct Fixes {
@@ -47,7 +43,7 @@ struct Fixes {
         std::vector<StorageData> kept;
         for (size_t j = 0; j < entries.size(); ++j) {
             const std::string at = where + "[" + std::to_string(j) + "]";
-            if (!ValidCoin(entries[j].coin)) {
+            if (!IsCoinType(entries[j].coin)) {
                 Note(at, "has coin type " + std::to_string(static_cast<int32_t>(entries[j].coin)) + "; dropped");
                 continue;
             }
@@ -64,7 +60,7 @@ struct Fixes {
         std::vector<StorageData> kept;
         for (size_t j = 0; j < entries.size(); ++j) {
             const std::string at = where + "[" + std::to_string(j) + "]";
-            if (!ValidCoin(entries[j].coin)) {
+            if (!IsCoinType(entries[j].coin)) {
                 const bool replaced = j < fresh.size();
                 Note(at, "has coin type " + std::to_string(static_cast<int32_t>(entries[j].coin)) +
                              (replaced ? "; set up as new" : "; dropped"));
@@ -201,14 +197,14 @@ int32_t DataManager::Validate(const std::vector<const LevelConfig*>& levels) con
         d.supervisorData.prizeType = PrizeTypes::None;
     }
     if (d.supervisorData.visitDuration < 0) fixes.Clamp(d.supervisorData.visitDuration, 0, 0, "supervisorVisitDuration");
-    if (!ValidCoin(d.chefData.currentStation)) {
+    if (!IsCoinType(d.chefData.currentStation)) {
         fixes.Note("chefCurrentStation", "has coin type " + std::to_string(static_cast<int32_t>(d.chefData.currentStation)) + "; it is IceCream");
         d.chefData.currentStation = CoinType::IceCream;
     }
     for (size_t i = 0; i < d.expeditions.size(); ++i) {
         ExpeditionData& e = d.expeditions[i];
         const std::string at = "expeditions[" + std::to_string(i) + "]";
-        if (!ValidCoin(e.expeditionResource)) {
+        if (!IsCoinType(e.expeditionResource)) {
             fixes.Note(at + ".expeditionResource",
                        "has coin type " + std::to_string(static_cast<int32_t>(e.expeditionResource)) + "; it is IceCream");
             e.expeditionResource = CoinType::IceCream;

@@ -64,6 +64,10 @@ public:
     // The first configuration that produces the coin, or nullptr.
     ResourceConfiguration* GetResourceConfig(CoinType coin);
     const ResourceConfiguration* GetResourceConfig(CoinType coin) const;
+
+    // Run when the file is read: a coin type outside 0..2 anywhere throws
+    // engine::AssetFieldError naming its place ("resourceConfigs[1].producedCoinType").
+    void CheckLoaded() const;
 };
 FROSTWORKS_RECORD(LevelConfig, resourceConfigs, unlockAreaCosts, galleryPurchases, upgrades)
 

@@ -220,6 +220,53 @@ TEST_F(Economy, TheShippedLevelConfigFindsEveryProducedCoin) {
     EXPECT_EQ(empty.GetResourceConfig(CoinType::Money), nullptr);
 }
 
+// A small level economy with one coin type put at `place` (0 to 5) and every
+// other coin type a valid one.
+std::string LevelWithCoin(int place, int coin) {
+    const auto at = [&](int p) { return std::to_string(p == place ? coin : 1); };
+    const auto pack = [](const std::string& c) {
+        return R"({"active": true, "coinAmounts": [{"coinType": )" + c + R"(, "amount": 5}]})";
+    };
+    return R"({"resourceConfigs": [{"consumedCoinTypes": [)" + at(0) + R"(], "producedCoinType": )" + at(1) +
+           R"(, "storageAmount": 20, "productionTime": 3.0, "nextStationsCost": [)" + pack(at(2)) +
+           R"(], "upgrades": [{"upgradeCost": )" + pack(at(3)) +
+           R"(, "productionTime": 1.0, "storageAmount": 20}]}], "unlockAreaCosts": [)" + pack(at(4)) +
+           R"(], "galleryPurchases": [{"name": "statue", "firstUnlockCost": )" + pack(at(5)) + "}]}";
+}
+
+TEST_F(Economy, ALevelCoinTypeOutsideTheThreeNamesTheFileAndTheField) {
+    const char* fields[] = {
+        "resourceConfigs[0].consumedCoinTypes[0]",
+        "resourceConfigs[0].producedCoinType",
+        "resourceConfigs[0].nextStationsCost[0].coinAmounts[0].coinType",
+        "resourceConfigs[0].upgrades[0].upgradeCost.coinAmounts[0].coinType",
+        "unlockAreaCosts[0].coinAmounts[0].coinType",
+        "galleryPurchases[0].firstUnlockCost.coinAmounts[0].coinType",
+    };
+    testing_support::TempDirectory dir;
+    std::filesystem::create_directories(dir.path / "Levels");
+    int file = 0;
+    for (int place = 0; place < 6; ++place) {
+        for (int coin : {5, 3, -1}) {
+            const std::string name = "Levels/Bad" + std::to_string(file++);
+            std::ofstream(dir.path / (name + ".json")) << LevelWithCoin(place, coin);
+            engine::Resources::SetAssetRoot(dir.path);
+            try {
+                (void)engine::Resources::Load<LevelConfig>(name);
+                ADD_FAILURE() << fields[place] << " = " << coin << " was read";
+            } catch (const engine::AssetError& error) {
+                EXPECT_NE(error.file().string().find(name + ".json"), std::string::npos) << error.what();
+                EXPECT_EQ(error.field(), fields[place]) << error.what();
+                EXPECT_NE(error.reason().find("not a coin type"), std::string::npos) << error.what();
+            }
+        }
+    }
+    std::ofstream(dir.path / "Levels/Good.json") << LevelWithCoin(0, 2);
+    engine::Resources::SetAssetRoot(dir.path);
+    EXPECT_TRUE(engine::Resources::Load<LevelConfig>("Levels/Good"));
+    engine::Resources::SetAssetRoot({});
+}
+
 TEST_F(Economy, InventoryRoomNeverWraps) {
     PlayerInventory inventory;
     EXPECT_EQ(inventory.SizeRemaining(CoinType::Money), INT_MAX);
