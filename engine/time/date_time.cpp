@@ -118,6 +118,12 @@ DateTime DateTime::AddTicks(int64_t value) const {
     return DateTime(result);
 }
 
+DateTime DateTime::AddSaturating(TimeSpan span) const {
+    int64_t result = 0;
+    if (__builtin_add_overflow(ticks, span.Ticks(), &result)) return span.Ticks() < 0 ? MinValue() : MaxValue();
+    return DateTime(std::clamp<int64_t>(result, 0, kMaxTicks));
+}
+
 namespace {
 
 int64_t WholeTicks(double value, int64_t scale) {

@@ -59,6 +59,9 @@ public:
     DateTime AddMinutes(double value) const;
     DateTime AddHours(double value) const;
     DateTime AddDays(double value) const;
+    // The same sum stopped at MinValue or MaxValue instead of throwing: for
+    // stamps worked out from a wall clock that may stand anywhere.
+    DateTime AddSaturating(TimeSpan span) const;
     // The day is lowered to the last day of the new month when it would not
     // exist there (Jan 31 + 1 month is Feb 28 or 29).
     DateTime AddMonths(int months) const;

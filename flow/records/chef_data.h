@@ -25,7 +25,10 @@ struct ChefData {
     // the floor before anyone interrupts.
     void FirstSetup() {
         const int32_t eat = TuningHolder::Parameters().chefEatTime;
-        lastTime = TavolinUtils::TextDate(engine::Clock::Current().UtcNow() + engine::TimeSpan::FromSeconds(eat));
+        // A clock near the calendar's end gives its last second, not a throw
+        // that would stop the first run's set-up.
+        const engine::DateTime now = engine::Clock::Current().UtcNow();
+        lastTime = TavolinUtils::TextDate(now.AddSaturating(engine::TimeSpan::FromSeconds(eat)));
     }
 };
 FROSTWORKS_RECORD(ChefData, lastTime, isCooking, currentStation)

@@ -95,6 +95,28 @@ TEST(DateTime, RejectsFieldsOutsideTheirRanges) {
     EXPECT_THROW(DateTime::DaysInMonth(2024, 0), std::out_of_range);
 }
 
+struct SaturatingCase {
+    DateTime from;
+    TimeSpan span;
+    DateTime expected;
+};
+
+TEST(DateTime, ASaturatingSumStopsAtTheCalendarsEnds) {
+    const DateTime last = DateTime::MaxValue();
+    const SaturatingCase cases[] = {
+        {DateTime(9999, 12, 31, 23, 55, 0), TimeSpan::FromSeconds(300), last},
+        {DateTime(9999, 12, 31, 23, 54, 0), TimeSpan::FromSeconds(300), DateTime(9999, 12, 31, 23, 59, 0)},
+        {last, TimeSpan::FromTicks(1), last},
+        {last, TimeSpan::MaxValue(), last},
+        {DateTime(2026, 1, 1), TimeSpan::MaxValue(), last},
+        {DateTime(1, 1, 1, 0, 0, 10), TimeSpan::FromSeconds(-300), DateTime::MinValue()},
+        {DateTime::MinValue(), TimeSpan::MinValue(), DateTime::MinValue()},
+        {last, TimeSpan::MinValue(), DateTime::MinValue()},
+        {DateTime(2026, 6, 1), TimeSpan::FromHours(2), DateTime(2026, 6, 1, 2, 0, 0)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.from.AddSaturating(c.span), c.expected) << c.from << " + " << c.span;
+}
+
 TEST(DateTime, AddsAndSubtracts) {
     const DateTime start(2024, 1, 31, 10, 0, 0);
     EXPECT_EQ(start.AddMonths(1), DateTime(2024, 2, 29, 10, 0, 0));  // the day is lowered to the month's end

@@ -184,6 +184,26 @@ TEST_F(SaveDocument, MarksWithinASecondGiveOneWriteAtTheNextCheck) {
     }
 }
 
+TEST_F(SaveDocument, AClockAtTheCalendarsEndStillWritesTheFirstRunAndStartsTheSaveCheck) {
+    // The chef's first stamp lies ahead of the clock; past the calendar's
+    // last second it stops there.
+    const char* nows[] = {"9999-12-31 23:54:59", "9999-12-31 23:55:00", "9999-12-31 23:58:30", "9999-12-31 23:59:59"};
+    ASSERT_EQ(GameInfoManager::Parameters().chefEatTime, 300);
+    for (size_t i = 0; i < std::size(nows); ++i) {
+        store->DeleteAll();
+        clock->Set(engine::DateTime::ParseExact(nows[i], "yyyy-MM-dd HH:mm:ss"));
+        const int before = store->documentWrites;
+        PlayerDirector& director = BareDirector();
+        ASSERT_EQ(store->documentWrites, before + 1) << nows[i] << ": no first-run document";
+        EXPECT_EQ(Document()["chefLastTime"], "9999-12-31 23:59:59") << nows[i];
+        director.MarkForSaving();
+        Advance(1.05f);
+        EXPECT_EQ(store->documentWrites, before + 2) << nows[i] << ": no save check";
+        engine::DestroyImmediate(director.gameObject());
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
 TEST_F(SaveDocument, AFailedWriteKeepsTheMarkAndIsTriedAgain) {
     PlayerDirector& director = BareDirector();
     director.MarkForSaving();
