@@ -157,6 +157,9 @@ int main(int argc, char** argv) {
             if (!window && options.screenshot) return Fail("--screenshot: " + whyNot);
             if (!window) std::fprintf(stderr, "frostworks: %s; running headless\n", whyNot.c_str());
         }
+        // Headless, standard error is the user's screen beside the summary:
+        // only warnings and errors reach it, not the game's debug lines.
+        if (!window) engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
         app::PlatformServices services = app::InstallPlatformServices(dataDir);
         if (window)
             app::ShowAdsWith(services, [w = window.get()](const std::string& caption, float seconds) {

@@ -23,7 +23,9 @@ public:
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
 
-    // Lines below this level are dropped (the headless runner keeps only warnings).
+    // Lines below this level are dropped; a capture still gets every line.
+    // The app keeps every level in its window and only warnings and errors
+    // when it runs headless.
     static void SetMinimumLevel(LogLevel level);
 };
 
