@@ -80,6 +80,18 @@ void AdNetworkBase::ReportClosed(AdKind kind, const std::string& adUnitId, const
     Report(std::move(event), [this] { showing = false; });
 }
 
+void AdNetworkBase::ReportEarned(AdKind kind, const std::string& adUnitId, const std::string& placement,
+                                 std::string rewardLabel, int32_t amount) {
+    AdEvent event;
+    event.type = AdEventType::Earned;
+    event.kind = kind;
+    event.adUnitId = adUnitId;
+    event.placement = placement;
+    event.rewardLabel = std::move(rewardLabel);
+    event.amount = amount;
+    Report(std::move(event));
+}
+
 bool AdNetworkBase::RefuseLoad(AdKind kind, const std::string& adUnitId) {
     RequireAdUnit(adUnitId, "Load");
     if (initialized) return false;

@@ -41,6 +41,8 @@ protected:
     void ReportOpenFailed(AdKind kind, const std::string& adUnitId, const std::string& placement, int32_t errorCode,
                           std::string message);
     void ReportClosed(AdKind kind, const std::string& adUnitId, const std::string& placement);
+    void ReportEarned(AdKind kind, const std::string& adUnitId, const std::string& placement,
+                      std::string rewardLabel, int32_t amount);
 
     // The failures every network answers the same way; true (after the
     // report) when the call is refused.

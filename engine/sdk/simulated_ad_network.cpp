@@ -62,16 +62,8 @@ void SimulatedAdNetwork::Show(AdKind kind, const std::string& adUnitId, const st
     Report(opened);
     onShowOverlay.Invoke(kind, options.displaySeconds);
     After(options.displaySeconds, [this, kind, adUnitId, placement] {
-        if (kind == AdKind::Rewarded) {
-            AdEvent earned;
-            earned.type = AdEventType::Earned;
-            earned.kind = kind;
-            earned.adUnitId = adUnitId;
-            earned.placement = placement;
-            earned.rewardLabel = options.rewardLabel;
-            earned.amount = options.rewardAmount;
-            Report(std::move(earned));
-        }
+        if (kind == AdKind::Rewarded)
+            ReportEarned(kind, adUnitId, placement, options.rewardLabel, options.rewardAmount);
         ReportClosed(kind, adUnitId, placement);
     });
 }

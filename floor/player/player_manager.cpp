@@ -289,10 +289,12 @@ PhysicalCurrency& PlayerManager::DropPhysicalCurrency(CoinType coinType, bool wi
     PhysicalCurrency& item = *physicalCurrencyManager->Pop(coinType);
     if (withSound) PlaySound(&SoundBank::releaseResource);
     HapticsHelper::SoftImpact();
-    // The last landmark also completes the tutorial; its report joins the
-    // analytics reporter with the tutorial's other events.
-    if (!AdvanceTutorial(FTUE_STEP_NAME::UnlockGemSlot, FTUE_STEP_NAME::PlaceMoneyToGems))
+    // The last landmark also completes the tutorial.
+    if (AdvanceTutorial(FTUE_STEP_NAME::UnlockGemSlot, FTUE_STEP_NAME::PlaceMoneyToGems)) {
+        if (auto analytics = AnalyticsManager::instance) analytics->TutorialComplete();
+    } else {
         AdvanceTutorial(FTUE_STEP_NAME::UnlockMoneySlot, FTUE_STEP_NAME::PlaceIceCreamsToMoney);
+    }
     return item;
 }
 

@@ -630,6 +630,13 @@ public:
         return answer.Task();
     }
     engine::Task<bool> DisplayAndWait(std::string placement) override { return DisplayAd(std::move(placement)); }
+    const std::string& LastDisplayedPlacement() const override { return placements.back(); }
+    engine::UIEvent<const std::string&>& OnDisplayAdEvent() override { return displayed; }
+    engine::UIEvent<const std::string&, const std::string&>& OnDisplayAdAttemptEvent() override { return attempted; }
+    void BeforeDisplayAd(const std::string&) override {}
+    bool CanDisplayAd(const std::string&) override { return true; }
+    engine::UIEvent<const std::string&> displayed;
+    engine::UIEvent<const std::string&, const std::string&> attempted;
 };
 
 TEST_F(Zones, AStationOfferThatWasNotRewardedStaysAwayUntilThePlayerLeaves) {

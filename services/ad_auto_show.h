@@ -1,0 +1,58 @@
+#pragma once
+// Drop-in components that show an ad by themselves once their object is in
+// a scene: an app-open ad as soon as one is ready, and an interstitial or a
+// rewarded ad after a start delay, checking again at growing intervals
+// until it may show. No code creates them; a scene may carry them. All
+// their waits are real time, and each shows one ad in its life.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/async/task.h"
+#include "engine/core/component.h"
+#include "engine/di/injectable.h"
+#include "services/ads_bases.h"
+
+namespace game {
+
+class ShowAOAOnAdReady : public engine::Behaviour, public engine::di::Injectable {
+public:
+    AdService<IAdsAOADisplayer> adsAOADisplayer;
+    std::string placementName = "Default";
+
+    void Inject(engine::di::Container& container) override;
+    void Start() override;
+
+private:
+    engine::Task<> Run();
+};
+
+class ShowIVOnStartDelayed : public engine::Behaviour, public engine::di::Injectable {
+public:
+    AdService<IAdsIVDisplayer> adsIVDisplayer;
+    float showAdDelay = 2.0f;
+    std::string placementName = "Default";
+    int32_t delayRate = 1;
+
+    void Inject(engine::di::Container& container) override;
+    void Start() override;
+
+private:
+    engine::Task<> Run();
+};
+
+class ShowRVOnStartDelayed : public engine::Behaviour, public engine::di::Injectable {
+public:
+    AdService<IAdsRVDisplayer> adsRVDisplayer;
+    float showAdDelay = 2.0f;
+    std::string placementName = "Default";
+    int32_t delayRate = 1;
+
+    void Inject(engine::di::Container& container) override;
+    void Start() override;
+
+private:
+    engine::Task<> Run();
+};
+
+}  // namespace game
