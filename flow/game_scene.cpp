@@ -28,7 +28,7 @@
 #include "floor/player/touch_manager.h"
 #include "flow/game_director.h"
 #include "flow/game_info_manager.h"
-#include "flow/game_manager.h"
+#include "flow/game_services.h"
 #include "flow/player_director.h"
 #include "ui/widgets/in_game_joystick_controller.h"
 
@@ -136,8 +136,6 @@ void BuildHud() {
 void BuildScene(engine::Scene&) {
     auto& managers = engine::GameObject::Create("Managers");
     managers.AddComponent<UpdateManager>();
-    // Until the splash scene exists its survivors start here.
-    managers.AddComponent<GameManager>();
     auto& layers = managers.AddComponent<LayerManager>();
     layers.floorMask = 1 << kFloorLayer;
     layers.worldLimitsMask = 1 << kWorldLimitsLayer;
@@ -166,6 +164,8 @@ void RegisterGameScene(engine::SceneManager& scenes) {
 
 LevelManager& LoadGameScene(engine::SceneManager& scenes) {
     if (!scenes.IsRegistered(kGameSceneName)) RegisterGameScene(scenes);
+    // Until the splash scene exists its survivors start here.
+    CreateGameServices();
     scenes.LoadScene(kGameSceneName);
     auto director = GameDirector::instance;
     if (!director) throw std::logic_error(std::string("the scene ") + kGameSceneName + " has no GameDirector");
