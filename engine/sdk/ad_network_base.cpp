@@ -80,6 +80,18 @@ void AdNetworkBase::ReportClosed(AdKind kind, const std::string& adUnitId, const
     Report(std::move(event), [this] { showing = false; });
 }
 
+void AdNetworkBase::Later(int frames, std::function<void()> action) {
+    std::weak_ptr<bool> alive = life;
+    // A callback posted while the queue runs waits for the next frame's turn.
+    MainThreadQueue::Post([this, alive, frames, action = std::move(action)]() mutable {
+        if (alive.expired()) return;
+        if (frames <= 1)
+            action();
+        else
+            Later(frames - 1, std::move(action));
+    });
+}
+
 void AdNetworkBase::ReportEarned(AdKind kind, const std::string& adUnitId, const std::string& placement,
                                  std::string rewardLabel, int32_t amount) {
     AdEvent event;

@@ -44,6 +44,10 @@ protected:
     void ReportEarned(AdKind kind, const std::string& adUnitId, const std::string& placement,
                       std::string rewardLabel, int32_t amount);
 
+    // Runs `action` on the main thread `frames` frames from now (at least 1),
+    // unless the network is gone by then.
+    void Later(int frames, std::function<void()> action);
+
     // The failures every network answers the same way; true (after the
     // report) when the call is refused.
     bool RefuseLoad(AdKind kind, const std::string& adUnitId);

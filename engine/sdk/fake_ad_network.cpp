@@ -56,11 +56,14 @@ void FakeAdNetwork::Show(AdKind kind, const std::string& adUnitId, const std::st
         case Outcome::Kind::OpenAndWait: waiting = ShowCall{kind, adUnitId, placement}; return;
         case Outcome::Kind::CloseThenEarn:
             ReportClosed(kind, adUnitId, placement);
-            ReportEarned(kind, adUnitId, placement, rewardLabel, rewardAmount);
+            Later(kLateRewardFrames, [this, kind, adUnitId, placement] {
+                ReportEarned(kind, adUnitId, placement, rewardLabel, rewardAmount);
+            });
             return;
         default: break;
     }
-    if (kind == AdKind::Rewarded && outcome.kind == Outcome::Kind::EarnAndClose) ReportEarned(kind, adUnitId, placement, rewardLabel, rewardAmount);
+    if (kind == AdKind::Rewarded && outcome.kind == Outcome::Kind::EarnAndClose)
+        ReportEarned(kind, adUnitId, placement, rewardLabel, rewardAmount);
     ReportClosed(kind, adUnitId, placement);
 }
 
@@ -68,7 +71,8 @@ bool FakeAdNetwork::FinishShow(bool earned) {
     if (!waiting) return false;
     const ShowCall show = *waiting;
     waiting.reset();
-    if (earned && show.kind == AdKind::Rewarded) ReportEarned(show.kind, show.adUnitId, show.placement, rewardLabel, rewardAmount);
+    if (earned && show.kind == AdKind::Rewarded)
+        ReportEarned(show.kind, show.adUnitId, show.placement, rewardLabel, rewardAmount);
     ReportClosed(show.kind, show.adUnitId, show.placement);
     return true;
 }

@@ -31,7 +31,7 @@ public:
         static Outcome EarnAndClose() { return {Kind::EarnAndClose, 0}; }
         static Outcome CloseWithoutReward() { return {Kind::CloseWithoutReward, 0}; }
         static Outcome FailToOpen(int32_t code) { return {Kind::FailToOpen, code}; }
-        // The close is reported first and the reward on the frame after it.
+        // The close is reported first and the reward kLateRewardFrames frames later.
         static Outcome CloseThenEarn() { return {Kind::CloseThenEarn, 0}; }
         // Opened, and nothing more until FinishShow (or ever, if never called).
         static Outcome OpenAndWait() { return {Kind::OpenAndWait, 0}; }
@@ -45,6 +45,8 @@ public:
         std::string adUnitId;
         std::string placement;
     };
+
+    static constexpr int kLateRewardFrames = 5;
 
     // Main thread.
     FakeAdNetwork();
