@@ -15,6 +15,9 @@
 #include "engine/di/project_context.h"
 #include "engine/sdk/fake_ad_network.h"
 #include "services/ads_bases.h"
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "services/ad_auto_show.h"
 #include "services/game_module_ads.h"
 #include "services/mediation_ads.h"
 #include "support/engine_fixture.h"
@@ -244,6 +247,71 @@ TEST_F(Ads, AnInterstitialWithoutAnAdCompletesFalseAndCountsNothing) {
     EXPECT_FALSE(*awaited->result);
     EXPECT_EQ(Manager().DisplayedIVAmount(), 0);
     EXPECT_TRUE(network->shows.empty());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The auto-show components, placed on a scene object and injected as the
+// template factory would.
+class AutoShow : public Ads {
+protected:
+    template <class T>
+    T& Place() {
+        auto& component = engine::GameObject::Create("AutoShow").AddComponent<T>();
+        Container().Inject(component);
+        return component;
+    }
+    size_t Shows(AdKind kind) const {
+        size_t n = 0;
+        for (const auto& show : network->shows) n += show.kind == kind;
+        return n;
+    }
+};
+
+TEST_F(AutoShow, TheAppOpenAdShowsAtTheFirstCheckAfterItIsReady) {
+    Place<ShowAOAOnAdReady>();
+    // The network answers after 1 s; the checks come every 0.5 s.
+    Advance(1.45f);
+    EXPECT_EQ(Shows(AdKind::AppOpen), 0u);
+    Advance(0.1f);
+    EXPECT_EQ(Shows(AdKind::AppOpen), 1u);
+    Frame(3);
+    EXPECT_TRUE(log.Contains("Result of AOA is True"));
+    Advance(5.0f);
+    EXPECT_EQ(Shows(AdKind::AppOpen), 1u);
+}
+
+TEST_F(AutoShow, TheInterstitialChecksAtGrowingIntervalsUntilThePacingAllowsIt) {
+    Start();
+    // A rewarded ad at the start keeps interstitials away for 30 s.
+    Show(Rewarded(), "RESOURCES_SHOP");
+    Frame(3);
+    auto& autoShow = Place<ShowIVOnStartDelayed>();
+    const float start = engine::Time::time();
+    // The checks come 3, 5, 8, 12, 17, 23 and 30 s after the start; until
+    // 30 s of game time have passed since the rewarded ad they are too soon.
+    Advance(29.9f - (engine::Time::time() - start));
+    EXPECT_EQ(Shows(AdKind::Interstitial), 0u);
+    EXPECT_TRUE(log.Contains("DisplayAdAttemp: PlacementName = Default, Reason = TooSoon"));
+    EXPECT_EQ(autoShow.delayRate, 7);
+    Advance(0.2f);
+    EXPECT_EQ(Shows(AdKind::Interstitial), 1u);
+    EXPECT_EQ(autoShow.delayRate, 8);
+    EXPECT_EQ(Manager().DisplayedIVAmount(), 1);
+}
+
+TEST_F(AutoShow, TheRewardedAdShowsAfterItsDelayWithoutAReward) {
+    Place<ShowRVOnStartDelayed>();
+    Advance(2.9f);
+    EXPECT_EQ(Shows(AdKind::Rewarded), 0u);
+    Advance(0.2f);
+    EXPECT_EQ(Shows(AdKind::Rewarded), 1u);
+    Frame(3);
+    EXPECT_TRUE(log.Contains("Result of RV is True"));
 }
 
 }  // namespace
