@@ -6,6 +6,7 @@
 // their waits are real time, and each shows one ad in its life.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/async/task.h"
@@ -27,32 +28,41 @@ private:
     engine::Task<> Run();
 };
 
-class ShowIVOnStartDelayed : public engine::Behaviour, public engine::di::Injectable {
+// What the two delayed components share: the start delay, the placement and
+// the growing interval between checks.
+class ShowOnStartDelayed : public engine::Behaviour, public engine::di::Injectable {
 public:
-    AdService<IAdsIVDisplayer> adsIVDisplayer;
     float showAdDelay = 2.0f;
     std::string placementName = "Default";
     int32_t delayRate = 1;
 
-    void Inject(engine::di::Container& container) override;
-    void Start() override;
+    void Start() override { Run(); }
 
-private:
-    engine::Task<> Run();
+protected:
+    virtual engine::Task<> Run() = 0;
+    // The start delay, then checks 1, 2, 3 ... s apart (delayRate counts up)
+    // until `ready`.
+    engine::Task<> WaitUntilShowable(std::function<bool()> ready);
 };
 
-class ShowRVOnStartDelayed : public engine::Behaviour, public engine::di::Injectable {
+class ShowIVOnStartDelayed : public ShowOnStartDelayed {
 public:
-    AdService<IAdsRVDisplayer> adsRVDisplayer;
-    float showAdDelay = 2.0f;
-    std::string placementName = "Default";
-    int32_t delayRate = 1;
+    AdService<IAdsIVDisplayer> adsIVDisplayer;
 
     void Inject(engine::di::Container& container) override;
-    void Start() override;
 
-private:
-    engine::Task<> Run();
+protected:
+    engine::Task<> Run() override;
+};
+
+class ShowRVOnStartDelayed : public ShowOnStartDelayed {
+public:
+    AdService<IAdsRVDisplayer> adsRVDisplayer;
+
+    void Inject(engine::di::Container& container) override;
+
+protected:
+    engine::Task<> Run() override;
 };
 
 }  // namespace game

@@ -1,11 +1,10 @@
 #include "services/analytics_manager.h"
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 #include <utility>
 
 #include "core/bound.h"
+#include "engine/i18n/text_case.h"
 #include "engine/math.h"
 #include "services/analytics_level.h"
 #include "services/game_settings.h"
@@ -19,12 +18,6 @@ const PersistentDataObject& Store() {
     auto store = PersistentDataObject::instance;
     if (!store) throw std::out_of_range("No analytics parameter store.");
     return *store;
-}
-
-std::string UpperCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 const char* Name(STRING_PARAMS key) {
@@ -106,7 +99,7 @@ engine::AnalyticsParameters AnalyticsManager::DefaultParameters() {
     const IAnalyticsLevel* level = FindBound<IAnalyticsLevel>();
     if (!level || !level->HasLevel())
         return {{"station_max", std::string("NONE")}, {"percentage_unlocked", int64_t{0}}};
-    return {{"station_max", UpperCase(Structs::AreaName(level->MaxArea()))},
+    return {{"station_max", engine::ApplyCase(Structs::AreaName(level->MaxArea()), engine::CaseModifier::Upper)},
             {"percentage_unlocked", engine::RoundToEven(level->LevelProgression())}};
 }
 

@@ -33,15 +33,15 @@ engine::Task<> AfterRealtime(engine::Behaviour& owner, int32_t milliseconds, std
     then();
 }
 
-void Show(engine::IAdMediation* mediation, AdKind kind, const std::string& placement) {
+}  // namespace
+
+void ShowOnNetwork(engine::IAdMediation* mediation, AdKind kind, const std::string& placement) {
     if (!mediation) {
         engine::Log::Warning("[ADS] No ad network to show an ad on.");
         return;
     }
     mediation->Show(kind, CurrentAdSettings().AdUnitId(kind), placement);
 }
-
-}  // namespace
 
 int32_t RetryDelay::Next() {
     const int32_t now = nextMs;
@@ -152,12 +152,16 @@ void MediationAdapter::Connect(engine::di::Container& container) {
 }
 
 void MediationAdapter::Begin(engine::Behaviour& self, AdKind adKind,
-                             std::function<void(const engine::AdEvent&)> onReport) {
+                             std::function<void(const engine::AdEvent&)> raise) {
     kind = adKind;
     if (!listening && receiver) {
         listener = receiver->onReport.AddListener(
-            [life = engine::Ref<engine::Behaviour>(&self), adKind, onReport](const engine::AdEvent& report) {
-                if (life && report.type != AdEventType::Initialized && report.kind == adKind) onReport(report);
+            [this, life = engine::Ref<engine::Behaviour>(&self), raise](const engine::AdEvent& report) {
+                if (!life || report.type == AdEventType::Initialized || report.kind != kind) return;
+                LogReport(report);
+                if (report.type == AdEventType::Loaded) retry.Reset();
+                raise(report);
+                if (report.type == AdEventType::LoadFailed) RetryLoad(*life);
             });
         listening = true;
     }
@@ -177,18 +181,29 @@ void MediationAdapter::RetryLoad(engine::Behaviour& self) {
     AfterRealtime(self, retry.Next(), [this] { Load(); });
 }
 
-void MediationAdapter::LogReport(const std::string& text, const engine::AdEvent& report, bool failure) {
-    std::string line = std::string(kMediationTag) + " " + text;
-    if (failure) {
-        line += report.message;
-        engine::Log::Warning(line);
-    } else {
-        engine::Log::Info(line);
+void MediationAdapter::LogReport(const engine::AdEvent& report) {
+    const char* ad = report.kind == AdKind::AppOpen        ? "OnAppOpenAd"
+                     : report.kind == AdKind::Interstitial ? "OnInterstitialAd"
+                                                           : "OnRewardAd";
+    const char* what = "";
+    switch (report.type) {
+        case AdEventType::Loaded: what = "LoadedEvent"; break;
+        case AdEventType::LoadFailed: what = "LoadFailedEvent"; break;
+        case AdEventType::Opened: what = "OpenedEvent"; break;
+        case AdEventType::OpenFailed: what = "OpenFailedEvent"; break;
+        case AdEventType::Closed: what = "ClosedEvent"; break;
+        case AdEventType::Earned: what = "EarnedEvent"; break;
+        case AdEventType::Initialized: return;
     }
+    const std::string line = std::string(kMediationTag) + " " + ad + what + " event received";
+    if (report.type == AdEventType::LoadFailed || report.type == AdEventType::OpenFailed)
+        engine::Log::Warning(line + " with error: " + report.message);
+    else
+        engine::Log::Info(line);
 }
 
 void MediationAOACallbacks::InitializeCallbacks() {
-    Begin(*this, AdKind::AppOpen, [this](const engine::AdEvent& report) { OnReport(report); });
+    Begin(*this, AdKind::AppOpen, [this](const engine::AdEvent& report) { Raise(report); });
 }
 
 void MediationAOACallbacks::OnDestroy() {
@@ -196,36 +211,19 @@ void MediationAOACallbacks::OnDestroy() {
     AdsAOACallbacksBase::OnDestroy();
 }
 
-void MediationAOACallbacks::OnReport(const engine::AdEvent& report) {
+void MediationAOACallbacks::Raise(const engine::AdEvent& report) {
     switch (report.type) {
-        case AdEventType::Loaded:
-            LogReport("OnAppOpenAdLoadedEvent event received", report, false);
-            Loaded();
-            onLoadSuccess.Invoke();
-            break;
-        case AdEventType::LoadFailed:
-            LogReport("OnAppOpenAdLoadFailedEvent event received with error: ", report, true);
-            onLoadFailed.Invoke();
-            RetryLoad(*this);
-            break;
-        case AdEventType::Opened:
-            LogReport("OnAppOpenAdOpenedEvent event received", report, false);
-            onOpened.Invoke();
-            break;
-        case AdEventType::OpenFailed:
-            LogReport("OnAppOpenAdOpenFailedEvent event received with error: ", report, true);
-            onOpenFailed.Invoke();
-            break;
-        case AdEventType::Closed:
-            LogReport("OnAppOpenAdClosedEvent event received", report, false);
-            onClosed.Invoke();
-            break;
+        case AdEventType::Loaded: onLoadSuccess.Invoke(); break;
+        case AdEventType::LoadFailed: onLoadFailed.Invoke(); break;
+        case AdEventType::Opened: onOpened.Invoke(); break;
+        case AdEventType::OpenFailed: onOpenFailed.Invoke(); break;
+        case AdEventType::Closed: onClosed.Invoke(); break;
         default: break;
     }
 }
 
 void MediationIVCallbacks::InitializeCallbacks() {
-    Begin(*this, AdKind::Interstitial, [this](const engine::AdEvent& report) { OnReport(report); });
+    Begin(*this, AdKind::Interstitial, [this](const engine::AdEvent& report) { Raise(report); });
 }
 
 void MediationIVCallbacks::OnDestroy() {
@@ -233,36 +231,20 @@ void MediationIVCallbacks::OnDestroy() {
     AdsIVCallbacksBase::OnDestroy();
 }
 
-void MediationIVCallbacks::OnReport(const engine::AdEvent& report) {
+void MediationIVCallbacks::Raise(const engine::AdEvent& report) {
     switch (report.type) {
-        case AdEventType::Loaded:
-            LogReport("OnInterstitialAdLoadedEvent event received", report, false);
-            Loaded();
-            onLoaded.Invoke();
-            break;
-        case AdEventType::LoadFailed:
-            LogReport("OnInterstitialAdLoadFailedEvent event received with error: ", report, true);
-            onLoadFailed.Invoke(report.errorCode);
-            RetryLoad(*this);
-            break;
-        case AdEventType::Opened:
-            LogReport("OnInterstitialAdOpenedEvent event received", report, false);
-            onOpened.Invoke();
-            break;
-        case AdEventType::OpenFailed:
-            LogReport("OnInterstitialAdOpenFailedEvent event received with error: ", report, true);
-            onError.Invoke(report.errorCode);
-            break;
-        case AdEventType::Closed:
-            LogReport("OnInterstitialAdClosedEvent event received", report, false);
-            onClosed.Invoke();
-            break;
+        case AdEventType::Loaded: onLoaded.Invoke(); break;
+        case AdEventType::LoadFailed: onLoadFailed.Invoke(report.errorCode); break;
+        case AdEventType::Opened: onOpened.Invoke(); break;
+        // An interstitial that fails to open reports it as an error.
+        case AdEventType::OpenFailed: onError.Invoke(report.errorCode); break;
+        case AdEventType::Closed: onClosed.Invoke(); break;
         default: break;
     }
 }
 
 void MediationRVCallbacks::InitializeCallbacks() {
-    Begin(*this, AdKind::Rewarded, [this](const engine::AdEvent& report) { OnReport(report); });
+    Begin(*this, AdKind::Rewarded, [this](const engine::AdEvent& report) { Raise(report); });
 }
 
 void MediationRVCallbacks::OnDestroy() {
@@ -270,63 +252,19 @@ void MediationRVCallbacks::OnDestroy() {
     AdsRVCallbacksBase::OnDestroy();
 }
 
-void MediationRVCallbacks::OnReport(const engine::AdEvent& report) {
+void MediationRVCallbacks::Raise(const engine::AdEvent& report) {
     switch (report.type) {
-        case AdEventType::Loaded:
-            LogReport("OnRewardAdLoadedEvent event received", report, false);
-            Loaded();
-            onLoaded.Invoke();
-            break;
-        case AdEventType::LoadFailed:
-            LogReport("OnRewardAdLoadFailedEvent event received with error: ", report, true);
-            onLoadFailed.Invoke(report.errorCode);
-            RetryLoad(*this);
-            break;
-        case AdEventType::Opened:
-            LogReport("OnRewardAdOpenedEvent event received", report, false);
-            onOpened.Invoke();
-            break;
-        case AdEventType::OpenFailed:
-            LogReport("OnRewardAdOpenFailedEvent event received with error: ", report, true);
-            onOpenFailed.Invoke();
-            break;
-        case AdEventType::Closed:
-            LogReport("OnRewardAdClosedEvent event received", report, false);
-            onClosed.Invoke();
-            break;
-        case AdEventType::Earned:
-            LogReport("OnRewardAdEarnedEvent event received", report, false);
-            onRewardReceived.Invoke(true);
-            break;
+        case AdEventType::Loaded: onLoaded.Invoke(); break;
+        case AdEventType::LoadFailed: onLoadFailed.Invoke(report.errorCode); break;
+        case AdEventType::Opened: onOpened.Invoke(); break;
+        case AdEventType::OpenFailed: onOpenFailed.Invoke(); break;
+        case AdEventType::Closed: onClosed.Invoke(); break;
+        case AdEventType::Earned: onRewardReceived.Invoke(true); break;
         default: break;
     }
 }
 
-// --- Displayers and manager -------------------------------------------------------
-
-void MediationAOADisplayer::InjectServices(engine::di::Container& container) {
-    AdsAOADisplayer::InjectServices(container);
-    mediation = ResolveMediation(container);
-}
-
-void MediationAOADisplayer::DisplayAdSDKCall(const std::string& _placementName) {
-    Show(mediation, AdKind::AppOpen, _placementName);
-}
-
-void MediationIVDisplayer::InjectServices(engine::di::Container& container) { mediation = ResolveMediation(container); }
-
-void MediationIVDisplayer::DisplayAdSDKCall(const std::string& _placementName) {
-    Show(mediation, AdKind::Interstitial, _placementName);
-}
-
-void MediationRVDisplayer::InjectServices(engine::di::Container& container) {
-    AdsRVDisplayer::InjectServices(container);
-    mediation = ResolveMediation(container);
-}
-
-void MediationRVDisplayer::DisplayAdSDKCall(const std::string& _placementName) {
-    Show(mediation, AdKind::Rewarded, _placementName);
-}
+// --- Manager ----------------------------------------------------------------------
 
 void MediationAdsManager::InjectServices(engine::di::Container& container) {
     adsInitializer = ResolveAdService<IAdsInitializer>(container);

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/di/container.h"
 #include "engine/event/ui_event.h"
 #include "engine/sdk/ads.h"
 #include "services/ads_bases.h"
@@ -85,14 +86,14 @@ private:
 class MediationAdapter {
 protected:
     void Connect(engine::di::Container& container);
-    // Subscribes `onReport` to the reports of `kind` (once) and loads an ad.
-    void Begin(engine::Behaviour& self, engine::AdKind kind, std::function<void(const engine::AdEvent&)> onReport);
+    // Hears the reports of `kind` (once): each is logged, then `raise`
+    // raises its event; a failed load is tried again after the next retry
+    // delay, which a successful one resets. Then loads an ad.
+    void Begin(engine::Behaviour& self, engine::AdKind kind, std::function<void(const engine::AdEvent&)> raise);
     void Disconnect();
-    // Logs the report's line after the network's tag.
-    static void LogReport(const std::string& text, const engine::AdEvent& report, bool failure);
-    // Loads again after the next retry delay; a load that succeeded resets it.
+    // The report's line after the network's tag ("OnRewardAdLoadedEvent event received").
+    static void LogReport(const engine::AdEvent& report);
     void RetryLoad(engine::Behaviour& self);
-    void Loaded() { retry.Reset(); }
     void Load();
 
     engine::IAdMediation* mediation = nullptr;
@@ -120,7 +121,7 @@ protected:
     void InjectServices(engine::di::Container& container) override { Connect(container); }
 
 private:
-    void OnReport(const engine::AdEvent& report);
+    void Raise(const engine::AdEvent& report);
     engine::UIEvent<> onLoadSuccess, onLoadFailed, onOpened, onOpenFailed, onClosed;
 };
 
@@ -141,7 +142,7 @@ protected:
     void InjectServices(engine::di::Container& container) override { Connect(container); }
 
 private:
-    void OnReport(const engine::AdEvent& report);
+    void Raise(const engine::AdEvent& report);
     engine::UIEvent<> onLoaded, onOpened, onStarted, onClosed;
     engine::UIEvent<int32_t> onLoadFailed, onError;
     engine::UIEvent<const std::string&, const std::string&> onShowAttempt;
@@ -166,40 +167,35 @@ protected:
     void InjectServices(engine::di::Container& container) override { Connect(container); }
 
 private:
-    void OnReport(const engine::AdEvent& report);
+    void Raise(const engine::AdEvent& report);
     engine::UIEvent<> onLoaded, onOpened, onOpenFailed, onClosed;
     engine::UIEvent<int32_t> onLoadFailed, onError;
     engine::UIEvent<bool> onRewardReceived, onAvailable;
     engine::UIEvent<const std::string&> onShowAttempt;
 };
 
-// Shows through the network; the kind's ad unit comes from the settings.
-class MediationAOADisplayer : public AdsAOADisplayer {
+// Asks the network to show `kind` for `placement` on the settings' ad unit.
+void ShowOnNetwork(engine::IAdMediation* mediation, engine::AdKind kind, const std::string& placement);
+
+// A displayer that shows through the network; the kind's ad unit comes from the settings.
+template <class Base, engine::AdKind Kind>
+class MediationDisplayer : public Base {
 protected:
-    void InjectServices(engine::di::Container& container) override;
-    void DisplayAdSDKCall(const std::string& _placementName) override;
+    void InjectServices(engine::di::Container& container) override {
+        Base::InjectServices(container);
+        mediation = container.TryResolve<engine::IAdMediation>();
+    }
+    void DisplayAdSDKCall(const std::string& _placementName) override {
+        ShowOnNetwork(mediation, Kind, _placementName);
+    }
 
 private:
     engine::IAdMediation* mediation = nullptr;
 };
 
-class MediationIVDisplayer : public AdsIVDisplayer {
-protected:
-    void InjectServices(engine::di::Container& container) override;
-    void DisplayAdSDKCall(const std::string& _placementName) override;
-
-private:
-    engine::IAdMediation* mediation = nullptr;
-};
-
-class MediationRVDisplayer : public AdsRVDisplayer {
-protected:
-    void InjectServices(engine::di::Container& container) override;
-    void DisplayAdSDKCall(const std::string& _placementName) override;
-
-private:
-    engine::IAdMediation* mediation = nullptr;
-};
+class MediationAOADisplayer : public MediationDisplayer<AdsAOADisplayer, engine::AdKind::AppOpen> {};
+class MediationIVDisplayer : public MediationDisplayer<AdsIVDisplayer, engine::AdKind::Interstitial> {};
+class MediationRVDisplayer : public MediationDisplayer<AdsRVDisplayer, engine::AdKind::Rewarded> {};
 
 class MediationAdsManager : public AdsManagerBase {
 public:

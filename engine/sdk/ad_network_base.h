@@ -32,6 +32,9 @@ protected:
     void AcceptSettings(const AdSettings& settings);
     static void RequireAdUnit(const std::string& adUnitId, const char* operation);
 
+    // A report about an ad unit (and a show of it, with a placement).
+    static AdEvent MakeReport(AdEventType type, AdKind kind, const std::string& adUnitId,
+                              const std::string& placement = {});
     // Posts `event` to the receiver object; `apply` runs on the main thread
     // just before it is delivered. Nothing is delivered once the network is gone.
     void Report(AdEvent event, std::function<void()> apply = {});

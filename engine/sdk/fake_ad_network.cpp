@@ -46,12 +46,7 @@ void FakeAdNetwork::Show(AdKind kind, const std::string& adUnitId, const std::st
         return;
     }
     BeginShow(kind, adUnitId);
-    AdEvent event;
-    event.kind = kind;
-    event.adUnitId = adUnitId;
-    event.placement = placement;
-    event.type = AdEventType::Opened;
-    Report(event);
+    Report(MakeReport(AdEventType::Opened, kind, adUnitId, placement));
     switch (outcome.kind) {
         case Outcome::Kind::OpenAndWait: waiting = ShowCall{kind, adUnitId, placement}; return;
         case Outcome::Kind::CloseThenEarn:

@@ -54,12 +54,7 @@ void SimulatedAdNetwork::Load(AdKind kind, const std::string& adUnitId) {
 void SimulatedAdNetwork::Show(AdKind kind, const std::string& adUnitId, const std::string& placement) {
     if (RefuseShow(kind, adUnitId, placement)) return;
     BeginShow(kind, adUnitId);
-    AdEvent opened;
-    opened.type = AdEventType::Opened;
-    opened.kind = kind;
-    opened.adUnitId = adUnitId;
-    opened.placement = placement;
-    Report(opened);
+    Report(MakeReport(AdEventType::Opened, kind, adUnitId, placement));
     onShowOverlay.Invoke(kind, options.displaySeconds);
     After(options.displaySeconds, [this, kind, adUnitId, placement] {
         if (kind == AdKind::Rewarded)
