@@ -202,15 +202,6 @@ void MediationAdapter::LogReport(const engine::AdEvent& report) {
         engine::Log::Info(line);
 }
 
-void MediationAOACallbacks::InitializeCallbacks() {
-    Begin(*this, AdKind::AppOpen, [this](const engine::AdEvent& report) { Raise(report); });
-}
-
-void MediationAOACallbacks::OnDestroy() {
-    Disconnect();
-    AdsAOACallbacksBase::OnDestroy();
-}
-
 void MediationAOACallbacks::Raise(const engine::AdEvent& report) {
     switch (report.type) {
         case AdEventType::Loaded: onLoadSuccess.Invoke(); break;
@@ -220,15 +211,6 @@ void MediationAOACallbacks::Raise(const engine::AdEvent& report) {
         case AdEventType::Closed: onClosed.Invoke(); break;
         default: break;
     }
-}
-
-void MediationIVCallbacks::InitializeCallbacks() {
-    Begin(*this, AdKind::Interstitial, [this](const engine::AdEvent& report) { Raise(report); });
-}
-
-void MediationIVCallbacks::OnDestroy() {
-    Disconnect();
-    AdsIVCallbacksBase::OnDestroy();
 }
 
 void MediationIVCallbacks::Raise(const engine::AdEvent& report) {
@@ -241,15 +223,6 @@ void MediationIVCallbacks::Raise(const engine::AdEvent& report) {
         case AdEventType::Closed: onClosed.Invoke(); break;
         default: break;
     }
-}
-
-void MediationRVCallbacks::InitializeCallbacks() {
-    Begin(*this, AdKind::Rewarded, [this](const engine::AdEvent& report) { Raise(report); });
-}
-
-void MediationRVCallbacks::OnDestroy() {
-    Disconnect();
-    AdsRVCallbacksBase::OnDestroy();
 }
 
 void MediationRVCallbacks::Raise(const engine::AdEvent& report) {

@@ -106,7 +106,25 @@ private:
     RetryDelay retry;
 };
 
-class MediationAOACallbacks : public AdsAOACallbacksBase, private MediationAdapter {
+// An event adapter of one kind of ad: hears its reports once the initializer
+// succeeded, loads, and raises its events through Raise.
+template <class Base, engine::AdKind Kind>
+class MediationCallbacks : public Base, private MediationAdapter {
+public:
+    void InitializeCallbacks() override {
+        Begin(*this, Kind, [this](const engine::AdEvent& report) { Raise(report); });
+    }
+    void OnDestroy() override {
+        Disconnect();
+        Base::OnDestroy();
+    }
+
+protected:
+    void InjectServices(engine::di::Container& container) override { Connect(container); }
+    virtual void Raise(const engine::AdEvent& report) = 0;
+};
+
+class MediationAOACallbacks : public MediationCallbacks<AdsAOACallbacksBase, engine::AdKind::AppOpen> {
 public:
     engine::UIEvent<>& OnAOALoadSuccessEvent() override { return onLoadSuccess; }
     engine::UIEvent<>& OnAOALoadFailedEvent() override { return onLoadFailed; }
@@ -114,18 +132,12 @@ public:
     engine::UIEvent<>& OnAOAOpenFailedEvent() override { return onOpenFailed; }
     engine::UIEvent<>& OnAOAClosedEvent() override { return onClosed; }
 
-    void InitializeCallbacks() override;
-    void OnDestroy() override;
-
-protected:
-    void InjectServices(engine::di::Container& container) override { Connect(container); }
-
 private:
-    void Raise(const engine::AdEvent& report);
+    void Raise(const engine::AdEvent& report) override;
     engine::UIEvent<> onLoadSuccess, onLoadFailed, onOpened, onOpenFailed, onClosed;
 };
 
-class MediationIVCallbacks : public AdsIVCallbacksBase, private MediationAdapter {
+class MediationIVCallbacks : public MediationCallbacks<AdsIVCallbacksBase, engine::AdKind::Interstitial> {
 public:
     engine::UIEvent<>& OnIVLoadedEvent() override { return onLoaded; }
     engine::UIEvent<int32_t>& OnIVLoadFailedEvent() override { return onLoadFailed; }
@@ -135,20 +147,14 @@ public:
     engine::UIEvent<int32_t>& OnIVErrorEvent() override { return onError; }
     engine::UIEvent<const std::string&, const std::string&>& OnIVShowAttemptEvent() override { return onShowAttempt; }
 
-    void InitializeCallbacks() override;
-    void OnDestroy() override;
-
-protected:
-    void InjectServices(engine::di::Container& container) override { Connect(container); }
-
 private:
-    void Raise(const engine::AdEvent& report);
+    void Raise(const engine::AdEvent& report) override;
     engine::UIEvent<> onLoaded, onOpened, onStarted, onClosed;
     engine::UIEvent<int32_t> onLoadFailed, onError;
     engine::UIEvent<const std::string&, const std::string&> onShowAttempt;
 };
 
-class MediationRVCallbacks : public AdsRVCallbacksBase, private MediationAdapter {
+class MediationRVCallbacks : public MediationCallbacks<AdsRVCallbacksBase, engine::AdKind::Rewarded> {
 public:
     engine::UIEvent<>& OnRVLoadedEvent() override { return onLoaded; }
     engine::UIEvent<int32_t>& OnRVLoadFailedEvent() override { return onLoadFailed; }
@@ -160,14 +166,8 @@ public:
     engine::UIEvent<const std::string&>& OnRVShowAttemptEvent() override { return onShowAttempt; }
     engine::UIEvent<bool>& OnRVAvailableEvent() override { return onAvailable; }
 
-    void InitializeCallbacks() override;
-    void OnDestroy() override;
-
-protected:
-    void InjectServices(engine::di::Container& container) override { Connect(container); }
-
 private:
-    void Raise(const engine::AdEvent& report);
+    void Raise(const engine::AdEvent& report) override;
     engine::UIEvent<> onLoaded, onOpened, onOpenFailed, onClosed;
     engine::UIEvent<int32_t> onLoadFailed, onError;
     engine::UIEvent<bool> onRewardReceived, onAvailable;
