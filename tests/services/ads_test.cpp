@@ -249,6 +249,29 @@ TEST_F(Ads, AnInterstitialWithoutAnAdCompletesFalseAndCountsNothing) {
     EXPECT_TRUE(network->shows.empty());
 }
 
+TEST_F(Ads, AnInterstitialIsPacedByTheLargerGapSinceTheLastInterstitialAndRewardedAd) {
+    Start();
+    auto& interstitial = Container().Resolve<IAdsIVDisplayer>();
+    auto at = [&](float seconds) { Advance(seconds - engine::Time::time()); };
+    // Nothing shown yet: allowed whatever the time.
+    EXPECT_TRUE(interstitial.CanDisplayAd("Default"));
+    at(90.0f);
+    Show(interstitial, "Default");
+    at(95.0f);
+    Show(Rewarded(), "RESOURCES_SHOP");
+    struct Case {
+        float time;
+        bool allowed;
+    };
+    // At 110 s the gaps are 20 and 15 s; at 126 s 36 and 31 s.
+    for (const Case c : {Case{110.0f, false}, Case{126.0f, true}}) {
+        at(c.time);
+        EXPECT_EQ(Manager().ElapsedTimeWithoutDisplayingAds(), static_cast<int32_t>(c.time) - 90) << c.time;
+        EXPECT_EQ(interstitial.CanDisplayAd("Default"), c.allowed) << c.time;
+    }
+    EXPECT_TRUE(log.Contains("DisplayAdAttemp: PlacementName = Default, Reason = TooSoon"));
+}
+
 }  // namespace
 }  // namespace game
 
