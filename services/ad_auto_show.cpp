@@ -24,7 +24,8 @@ engine::Task<> ShowAOAOnAdReady::Run() {
     do {
         co_await engine::DelayRealtime(kAOACheckMs);
     } while (!adsAOADisplayer || !adsAOADisplayer->CanDisplayAd(placementName));
-    const bool result = co_await adsAOADisplayer->DisplayAd(placementName);
+    engine::Task<bool> show = adsAOADisplayer->DisplayAd(placementName);
+    const bool result = co_await show;
     engine::Log::Info(std::string("Result of AOA is ") + Text(result));
 }
 
@@ -41,7 +42,9 @@ void ShowIVOnStartDelayed::Inject(engine::di::Container& container) {
 }
 
 engine::Task<> ShowIVOnStartDelayed::Run() {
-    co_await WaitUntilShowable([this] { return adsIVDisplayer && adsIVDisplayer->CanDisplayAd(placementName); });
+    engine::Task<> showable =
+        WaitUntilShowable([this] { return adsIVDisplayer && adsIVDisplayer->CanDisplayAd(placementName); });
+    co_await showable;
     adsIVDisplayer->DisplayAd(placementName).Forget();
 }
 
@@ -50,8 +53,11 @@ void ShowRVOnStartDelayed::Inject(engine::di::Container& container) {
 }
 
 engine::Task<> ShowRVOnStartDelayed::Run() {
-    co_await WaitUntilShowable([this] { return adsRVDisplayer && adsRVDisplayer->CanDisplayAd(placementName); });
-    const bool result = co_await adsRVDisplayer->DisplayAd(placementName);
+    engine::Task<> showable =
+        WaitUntilShowable([this] { return adsRVDisplayer && adsRVDisplayer->CanDisplayAd(placementName); });
+    co_await showable;
+    engine::Task<bool> show = adsRVDisplayer->DisplayAd(placementName);
+    const bool result = co_await show;
     engine::Log::Info(std::string("Result of RV is ") + Text(result));
 }
 

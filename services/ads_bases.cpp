@@ -48,14 +48,18 @@ struct ShowWait {
 // Waits until `wait` is done or `limit` real seconds have passed (false).
 engine::Task<bool> AwaitShow(std::shared_ptr<ShowWait> wait, float limit, std::function<void(ShowWait&)> poll) {
     const double start = AdsRealNow();
-    co_await engine::WaitUntil([wait, start, limit, poll] {
+    // The awaited objects here are named rather than temporaries of the
+    // co_await: g++ 12 destroys such a temporary twice when it owns memory.
+    std::function<bool()> finished = [wait, start, limit, poll] {
         if (poll) poll(*wait);
         if (!wait->done && AdsRealNow() - start >= limit) {
             engine::Log::Warning("[ADS] The ad reported no outcome in time; the wait ends without one.");
             wait->Finish(false);
         }
         return wait->done;
-    });
+    };
+    engine::WaitUntil until(std::move(finished));
+    co_await until;
     co_return wait->result;
 }
 
@@ -107,7 +111,8 @@ bool AdsAOADisplayer::CanDisplayAd(const std::string&) {
 
 engine::Task<bool> AdsAOADisplayer::DisplayAd(std::string _placementName) {
     BeforeDisplayAd(_placementName);
-    co_return co_await DisplayAndWait(LastDisplayedPlacement());
+    engine::Task<bool> show = DisplayAndWait(LastDisplayedPlacement());
+    co_return co_await show;
 }
 
 engine::Task<bool> AdsAOADisplayer::DisplayAndWait(std::string _placementName) {
@@ -122,7 +127,8 @@ engine::Task<bool> AdsAOADisplayer::DisplayAndWait(std::string _placementName) {
         failed = aoaCallbacks->OnAOAOpenFailedEvent().AddListener([wait] { wait->Finish(false); });
     }
     DisplayAdSDKCall(_placementName);
-    const bool result = co_await AwaitShow(wait, showTimeLimit, {});
+    engine::Task<bool> outcome = AwaitShow(wait, showTimeLimit, {});
+    const bool result = co_await outcome;
     if (aoaCallbacks) {
         aoaCallbacks->OnAOAClosedEvent().RemoveListener(closed);
         aoaCallbacks->OnAOAOpenFailedEvent().RemoveListener(failed);
@@ -169,7 +175,8 @@ engine::Task<bool> AdsRVDisplayer::DisplayAd(std::string _placementName) {
     BeforeDisplayAd(_placementName);
     bool result = false;
     try {
-        result = co_await DisplayAndWait(LastDisplayedPlacement());
+        engine::Task<bool> show = DisplayAndWait(LastDisplayedPlacement());
+        result = co_await show;
     } catch (...) {
         pending = false;
         throw;
@@ -200,9 +207,10 @@ engine::Task<bool> AdsRVDisplayer::DisplayAndWait(std::string _placementName) {
     DisplayAdSDKCall(_placementName);
     // A reward the network reports just after the close still counts.
     const float grace = rewardAfterCloseSeconds;
-    const bool result = co_await AwaitShow(wait, showTimeLimit, [grace](ShowWait& w) {
+    engine::Task<bool> outcome = AwaitShow(wait, showTimeLimit, [grace](ShowWait& w) {
         if (!w.done && w.closed && AdsRealNow() - w.closedAt >= grace) w.Finish(w.rewarded);
     });
+    const bool result = co_await outcome;
     if (rvCallbacks) {
         rvCallbacks->OnRVRewardReceivedEvent().RemoveListener(reward);
         rvCallbacks->OnRVClosedEvent().RemoveListener(closed);

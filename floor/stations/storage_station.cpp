@@ -73,7 +73,9 @@ engine::Task<> StorageStation::OnClickVideo() {
     SetOfferShown(false);
     watchingAd = true;
     auto& ads = engine::di::ProjectContext::Get().Resolve<IAdsRVDisplayer>();
-    const bool rewarded = co_await ads.DisplayAd(kPlacement);
+    // Named rather than a temporary of the co_await, which g++ 12 can destroy twice.
+    engine::Task<bool> show = ads.DisplayAd(kPlacement);
+    const bool rewarded = co_await show;
     // Without a reward the offer stays away until the player leaves the zone.
     if (rewarded) OnGetReward();
 }
