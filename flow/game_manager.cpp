@@ -33,6 +33,7 @@ public:
         auto manager = GameManager::instance;
         return !manager || manager->isMusicOn;
     }
+    bool present() const override { return static_cast<bool>(GameManager::instance); }
     int32_t ReportedFtueStep() const override {
         auto manager = GameManager::instance;
         return manager ? manager->ftueStep : 0;

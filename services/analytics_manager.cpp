@@ -55,6 +55,7 @@ void AnalyticsManager::FtueStepEvent() {
     try {
         const int32_t target = Store().GetInt(INT_PARAMS::step_number);
         IReportedFtueStep* reported = FindBound<IReportedFtueStep>();
+        if (reported && !reported->present()) reported = nullptr;
         // Without the settings owner nothing remembers what was reported, so
         // only the landmark itself goes out.
         const int32_t last = reported ? reported->ReportedFtueStep() : target - 1;

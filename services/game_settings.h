@@ -19,6 +19,8 @@ public:
 class IReportedFtueStep {
 public:
     virtual ~IReportedFtueStep() = default;
+    // False while nobody keeps the step (no settings owner awake).
+    virtual bool present() const = 0;
     virtual int32_t ReportedFtueStep() const = 0;
     // Remembers `step` as reported and stores it.
     virtual void StoreReportedFtueStep(int32_t step) = 0;
