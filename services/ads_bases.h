@@ -30,18 +30,23 @@ class Container;
 
 namespace game {
 
-// A service of another ad object: its interface while its component lives.
+// A service of another ad object: its interface while its component lives
+// (a service that is no component, such as a test's double, lives as long
+// as the container that holds it).
 template <class I>
 class AdService {
 public:
     AdService() = default;
-    explicit AdService(I* service) : service(service), life(dynamic_cast<engine::Component*>(service)) {}
-    I* get() const { return life ? service : nullptr; }
+    explicit AdService(I* service)
+        : service(service), component(dynamic_cast<engine::Component*>(service) != nullptr),
+          life(dynamic_cast<engine::Component*>(service)) {}
+    I* get() const { return !component || life ? service : nullptr; }
     I* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
 
 private:
     I* service = nullptr;
+    bool component = false;
     engine::Ref<engine::Component> life;
 };
 
