@@ -34,6 +34,7 @@
 #include "floor/zones/consumer.h"
 #include "flow/game_director.h"
 #include "flow/game_scene.h"
+#include "ui/panels/panel_templates.h"
 #include "ui/widgets/ui_templates.h"
 
 namespace {
@@ -147,6 +148,7 @@ int main(int argc, char** argv) {
     try {
         game::RegisterFloorTemplates();
         game::RegisterUiTemplates();
+        game::InstallPanels();
         engine::Engine engine;
         std::unique_ptr<engine::desktop::DesktopBackend> window;
         if (!options.headless && display) {
