@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/tween/shortcuts.h"
 #include "floor/items/scene_pieces.h"
+#include "floor/look/billboard.h"
 #include "floor/stations/sink.h"
 #include "floor/stations/storage_station.h"
 #include "floor/tutorial/tutorial_arrow_director.h"
@@ -43,18 +44,21 @@ engine::Ref<T> Phase(engine::Transform& level, const std::string& name, const ch
     return engine::Ref<T>(component);
 }
 
-// A downward chevron on a short shaft, bobbing over its object.
+// A downward chevron on a short shaft, bobbing over its object and facing
+// the camera.
 engine::GameObject& BuildArrow(int step, engine::Transform& parent, engine::Vector3 position) {
     engine::GameObject& arrow = engine::GameObject::Create("Arrow" + std::to_string(step), &parent);
     arrow.transform().SetPosition(position);
     engine::GameObject& body = engine::GameObject::Create("Body", &arrow.transform());
+    // Drawn flat, so it turns to face the camera.
+    body.AddComponent<Billboard>();
     auto paint = NewMaterial("TutorialArrow", engine::Color(1.0f, 0.32f, 0.2f, 1.0f));
     AddShape("Shaft", body.transform(), engine::MeshKind::Box, {0.0f, 0.55f, 0.0f}, {0.18f, 0.7f, 0.18f}, paint);
     for (float side : {-1.0f, 1.0f}) {
         engine::MeshRenderer& wing = AddShape(side < 0.0f ? "WingLeft" : "WingRight", body.transform(),
                                               engine::MeshKind::Box, {0.17f * side, 0.17f, 0.0f},
                                               {0.16f, 0.55f, 0.16f}, paint);
-        wing.transform().SetLocalEulerAngles({0.0f, 0.0f, 40.0f * side});
+        wing.transform().SetLocalEulerAngles({0.0f, 0.0f, -40.0f * side});
     }
     engine::tween::LocalMoveY(body.transform(), 0.35f, 0.6f)
         .SetEase(engine::Ease::InOutSine)
