@@ -12,11 +12,14 @@
 #include "engine/core/game_object.h"
 #include "engine/storage/player_prefs.h"
 #include "floor/items/floor_templates.h"
+#include "floor/level/level_manager.h"
+#include "floor/player/player_manager.h"
 #include "floor/player/touch_manager.h"
 #include "floor/stations/sink.h"
 #include "floor/stations/storage_station.h"
 #include "floor/tutorial/tutorial_arrow_director.h"
 #include "floor/zones/activable.h"
+#include "floor/zones/consumer.h"
 #include "flow/game_director.h"
 #include "flow/game_scene.h"
 #include "support/engine_fixture.h"
@@ -173,6 +176,24 @@ TEST_F(TutorialArrowsTest, TheShippedLevelPlacesAllTenArrowsAndTheirPhases) {
     EXPECT_TRUE(director->phase0 && director->phase3 && director->phase4 && director->phase5 && director->phase7 &&
                 director->phase8 && director->phase9);
     EXPECT_FALSE(log.Contains("Tutorial arrows:"));
+
+    // The player's own pick-ups and the first price tag's completion drive it.
+    game::PlayerManager& player = *game::GameDirector::instance->playerManagerMe();
+    for (int i = 0; i < 2; ++i) player.TakePhysicalCurrency(game::NewCurrencyItem(CoinType::IceCream, nullptr), true);
+    EXPECT_EQ(director->currentID, 1);
+    game::LevelManager& level = *game::GameDirector::instance->currentLevel;
+    ASSERT_EQ(director->phase0.TryGet(), static_cast<game::Activable*>(level.unlockAreas.front().TryGet()));
+    level.unlockAreas.front()->CompleteConsumer();
+    Advance(2.0f);
+    EXPECT_EQ(director->currentID, 2);
+
+    // A restart of the scene resumes at the stored step.
+    game::LoadGameScene(engine.scenes());
+    auto restarted = TutorialArrowDirector::instance;
+    ASSERT_TRUE(restarted);
+    EXPECT_NE(restarted.TryGet(), director.TryGet());
+    EXPECT_EQ(restarted->currentID, 2);
+    EXPECT_EQ(Shown(*restarted), std::vector<int>{2});
     game::TouchManager::ResetForTests();
 }
 
