@@ -163,7 +163,8 @@ void BuildLook() {
     for (const char* palette : kPalettes)
         if (auto loaded = engine::Resources::Load<ColorPalette>(palette)) colors.palettes.push_back(loaded);
     look.AddComponent<AtlasManager>().uiAtlas = engine::Resources::Load<engine::SpriteAtlas>(kUiAtlas);
-    if (real) real->gameObject().AddComponent<CameraPostprocessing>().material = engine::Material::Create("PostProcess");
+    if (real)
+        real->gameObject().AddComponent<CameraPostprocessing>().material = engine::Material::Create("PostProcess");
 }
 
 // The first level's tutorial arrows, as the layout places them.

@@ -47,7 +47,8 @@ void TutorialArrowDirector::OnEnable() {
         SetEnabled(false);
         return;
     }
-    EventsManager::OnDeactivateActivable += EventsManager::ActionEventActivable(this, &TutorialArrowDirector::DeactivateActivable);
+    EventsManager::OnDeactivateActivable +=
+        EventsManager::ActionEventActivable(this, &TutorialArrowDirector::DeactivateActivable);
     EventsManager::OnTakeCoin += EventsManager::ActionEventCoinTypeInt(this, &TutorialArrowDirector::TakeCoin);
     EventsManager::OnDropCoin += EventsManager::ActionEventCoinTypeSink(this, &TutorialArrowDirector::DropCoin);
     EventsManager::OnTakeCoinStorageStation +=
@@ -55,7 +56,8 @@ void TutorialArrowDirector::OnEnable() {
 }
 
 void TutorialArrowDirector::OnDisable() {
-    EventsManager::OnDeactivateActivable -= EventsManager::ActionEventActivable(this, &TutorialArrowDirector::DeactivateActivable);
+    EventsManager::OnDeactivateActivable -=
+        EventsManager::ActionEventActivable(this, &TutorialArrowDirector::DeactivateActivable);
     EventsManager::OnTakeCoin -= EventsManager::ActionEventCoinTypeInt(this, &TutorialArrowDirector::TakeCoin);
     EventsManager::OnDropCoin -= EventsManager::ActionEventCoinTypeSink(this, &TutorialArrowDirector::DropCoin);
     EventsManager::OnTakeCoinStorageStation -=

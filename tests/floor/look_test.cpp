@@ -132,8 +132,12 @@ class LateTurner : public engine::Behaviour {
 public:
     engine::Ref<engine::Transform> camera;
     float yaw = 0.0f;
-    void OnEnable() override { game::EventsManager::OnLateUpdate += game::EventsManager::ActionEvent(this, &LateTurner::Turn); }
-    void OnDisable() override { game::EventsManager::OnLateUpdate -= game::EventsManager::ActionEvent(this, &LateTurner::Turn); }
+    void OnEnable() override {
+        game::EventsManager::OnLateUpdate += game::EventsManager::ActionEvent(this, &LateTurner::Turn);
+    }
+    void OnDisable() override {
+        game::EventsManager::OnLateUpdate -= game::EventsManager::ActionEvent(this, &LateTurner::Turn);
+    }
     void Turn() {
         yaw += 15.0f;
         camera->SetEulerAngles({40.0f, yaw, 0.0f});

@@ -55,7 +55,8 @@ protected:
         auto& object = Dormant("TutorialArrows");
         auto& director = object.AddComponent<TutorialArrowDirector>();
         for (int i = 0; i < arrows; ++i)
-            director.listArrows.emplace_back(&engine::GameObject::Create("Arrow" + std::to_string(i), &object.transform()));
+            director.listArrows.emplace_back(
+                &engine::GameObject::Create("Arrow" + std::to_string(i), &object.transform()));
         director.phase0 = phase0;
         director.phase3 = phase3;
         director.phase4 = phase4;

@@ -90,12 +90,14 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         game::InstallPanels();
-        engine::Resources::RegisterTemplate(TestLazyPanel::kTemplatePath, [](engine::Transform* parent) -> engine::GameObject& {
-            TestLazyPanel& panel = MakePanel<TestLazyPanel>(parent, Kind::None, Kind::None, 0.5f);
-            panel.DestroyWhenHide = true;
-            panel.gameObject().SetActive(false);
-            return panel.gameObject();
-        });
+        engine::Resources::RegisterTemplate(TestLazyPanel::kTemplatePath,
+                                            [](engine::Transform* parent) -> engine::GameObject& {
+                                                auto& panel =
+                                                    MakePanel<TestLazyPanel>(parent, Kind::None, Kind::None, 0.5f);
+                                                panel.DestroyWhenHide = true;
+                                                panel.gameObject().SetActive(false);
+                                                return panel.gameObject();
+                                            });
         canvasObject->AddComponent<engine::CanvasScaler>();
         menu = &game::BuildMenuDirector(*root());
     }

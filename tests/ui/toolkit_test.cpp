@@ -163,7 +163,8 @@ TEST_F(ToolkitTest, TheArcFansItsChildrenLikeAHandOfCards) {
         arc.SetConstraintCount(1);
         std::vector<engine::RectTransform*> children;
         for (int i = 0; i < c.children; ++i)
-            children.push_back(&engine::ui::RectOf(engine::ui::CreateUIObject("Card" + std::to_string(i), &object.transform())));
+            children.push_back(
+                &engine::ui::RectOf(engine::ui::CreateUIObject("Card" + std::to_string(i), &object.transform())));
         object.SetActive(true);
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
         for (int i = 0; i < c.children; ++i) {

@@ -43,7 +43,8 @@ engine::GameObject& InstantiatePanelTemplate(std::string_view path) {
     engine::Transform& canvas = PanelCanvas();
     IQuillhavenFactory* factory = FindBound<IQuillhavenFactory>();
     if (!factory)
-        throw std::runtime_error("The panel '" + std::string(path) + "' needs the template factory, and none is bound.");
+        throw std::runtime_error("The panel '" + std::string(path) +
+                                 "' needs the template factory, and none is bound.");
     engine::GameObject* made = factory->InstantiatePrefab(path, canvas);
     if (!made) throw std::runtime_error("The panel template '" + std::string(path) + "' is not registered.");
     return *made;
