@@ -6,6 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/di/project_context.h"
+#include "engine/i18n/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
@@ -24,6 +25,9 @@ namespace game {
 namespace {
 
 using engine::Color;
+
+// The loading and splash screens' colour.
+constexpr Color kLoadingBlue{0.55f, 0.8f, 0.95f, 1.0f};
 
 engine::RectTransform& Stretch(engine::GameObject& object) {
     engine::RectTransform& rect = engine::ui::RectOf(object);
@@ -62,13 +66,34 @@ engine::GameObject& PanelRoot(const std::string& name, engine::Transform* parent
     return object;
 }
 
+// The panel component of a panel root, fading its root's group.
+template <class T>
+T& AddPanel(engine::GameObject& root, PanelTransitions::TypeTransitions show, PanelTransitions::TypeTransitions hide,
+            float fadeTime) {
+    auto& panel = root.AddComponent<T>();
+    panel.panelFade = root.GetComponent<engine::CanvasGroup>();
+    panel.typeShow = show;
+    panel.typeHide = hide;
+    panel.FadeTime = fadeTime;
+    return panel;
+}
+
+// A full-size image of one colour under `parent`.
+engine::GameObject& Backdrop(const std::string& name, engine::Transform& parent, Color color) {
+    engine::GameObject& object = engine::ui::CreateUIObject(name, &parent);
+    Stretch(object);
+    object.AddComponent<engine::Image>().SetColor(color);
+    return object;
+}
+
 // The toast line two thirds up the screen: a dark rounded strip with one
 // line of white text, fading in, rising and fading out over two seconds.
 engine::GameObject& BuildToast(engine::Transform* parent) {
     engine::GameObject& object = PanelRoot("PanelShowToast", parent);
     object.GetComponent<engine::CanvasGroup>()->blocksRaycasts = false;
-    auto& toast = object.AddComponent<PanelShowToast>();
-    toast.panelFade = object.GetComponent<engine::CanvasGroup>();
+    // Its own Show and Hide are not used: the toast line moves by itself.
+    auto& toast = AddPanel<PanelShowToast>(object, PanelTransitions::TypeTransitions::None,
+                                           PanelTransitions::TypeTransitions::None, 0.0f);
     engine::GameObject& rest = Box("ToastPos", object.transform(), {900.0f, 120.0f}, {0.0f, 420.0f});
     toast.toastPos = &engine::ui::RectOf(rest);
 
@@ -113,32 +138,18 @@ UIButtonStandard& MessageButton(const std::string& name, engine::Transform& pare
 // itself when it hides.
 engine::GameObject& BuildMessage(engine::Transform* parent) {
     engine::GameObject& object = PanelRoot("PanelShowMessage", parent);
-    auto& box = object.AddComponent<PanelShowMessage>();
-    box.panelFade = object.GetComponent<engine::CanvasGroup>();
-    box.typeShow = PanelTransitions::TypeTransitions::Punch;
-    box.typeHide = PanelTransitions::TypeTransitions::None;
-    box.FadeTime = 0.3f;
+    auto& box = AddPanel<PanelShowMessage>(object, PanelTransitions::TypeTransitions::Punch,
+                                           PanelTransitions::TypeTransitions::None, 0.3f);
     box.DestroyWhenHide = true;
-
-    engine::GameObject& black = engine::ui::CreateUIObject("BlackBackground", &object.transform());
-    Stretch(black);
-    black.AddComponent<engine::Image>().SetColor(Color(0.0f, 0.0f, 0.0f, 0.6f));
-    box.blackBackground = &black;
-    engine::GameObject& dim = engine::ui::CreateUIObject("Dim", &object.transform());
-    Stretch(dim);
-    dim.AddComponent<engine::Image>().SetColor(Color(0.0f, 0.0f, 0.0f, 0.35f));
+    box.blackBackground = &Backdrop("BlackBackground", object.transform(), Color(0.0f, 0.0f, 0.0f, 0.6f));
+    Backdrop("Dim", object.transform(), Color(0.0f, 0.0f, 0.0f, 0.35f));
 
     engine::GameObject& window = Box("Window", object.transform(), {860.0f, 640.0f}, {0.0f, 0.0f});
     box.panelPunch = &window.transform();
     const Color backs[] = {Color(0.97f, 0.97f, 0.98f, 1.0f), Color(1.0f, 0.93f, 0.75f, 1.0f),
                            Color(1.0f, 0.85f, 0.85f, 1.0f)};
     const char* backNames[] = {"BackNeutral", "BackAlert", "BackError"};
-    for (int i = 0; i < 3; ++i) {
-        engine::GameObject& back = engine::ui::CreateUIObject(backNames[i], &window.transform());
-        Stretch(back);
-        back.AddComponent<engine::Image>().SetColor(backs[i]);
-        box.listBacks.emplace_back(&back);
-    }
+    for (int i = 0; i < 3; ++i) box.listBacks.emplace_back(&Backdrop(backNames[i], window.transform(), backs[i]));
     box.listColorTitle = {Color(0.15f, 0.17f, 0.22f, 1.0f), Color(0.85f, 0.55f, 0.0f, 1.0f),
                           Color(0.8f, 0.15f, 0.15f, 1.0f)};
     box.textTitle = &Label("Title", window.transform(), {780.0f, 120.0f}, {0.0f, 220.0f}, 64.0f, Color::Black());
@@ -159,13 +170,11 @@ engine::GameObject& BuildMessage(engine::Transform* parent) {
 // The loading panel: an opaque screen with the game's name, faded in and out.
 engine::GameObject& BuildLoading(engine::Transform* parent) {
     engine::GameObject& object = PanelRoot("PanelLoading", parent);
-    auto& panel = object.AddComponent<PanelTransitions>();
-    panel.panelFade = object.GetComponent<engine::CanvasGroup>();
-    panel.typeShow = PanelTransitions::TypeTransitions::Fade;
-    panel.typeHide = PanelTransitions::TypeTransitions::Fade;
-    panel.FadeTime = 0.3f;
-    object.AddComponent<engine::Image>().SetColor(Color(0.55f, 0.8f, 0.95f, 1.0f));
-    Label("Title", object.transform(), {900.0f, 200.0f}, {0.0f, 200.0f}, 96.0f, Color::White());
+    AddPanel<PanelTransitions>(object, PanelTransitions::TypeTransitions::Fade, PanelTransitions::TypeTransitions::Fade,
+                               0.3f);
+    object.AddComponent<engine::Image>().SetColor(kLoadingBlue);
+    Label("Title", object.transform(), {900.0f, 200.0f}, {0.0f, 200.0f}, 96.0f, Color::White())
+        .SetText(engine::Localization::Translate("Loading"));
     object.SetActive(false);
     return object;
 }
@@ -173,18 +182,12 @@ engine::GameObject& BuildLoading(engine::Transform* parent) {
 // The splash panel: the loading screen with its progress bar and percentage.
 engine::GameObject& BuildSplash(engine::Transform* parent) {
     engine::GameObject& object = PanelRoot("PanelSplash", parent);
-    auto& panel = object.AddComponent<PanelSplash>();
-    panel.panelFade = object.GetComponent<engine::CanvasGroup>();
-    panel.typeShow = PanelTransitions::TypeTransitions::None;
-    panel.typeHide = PanelTransitions::TypeTransitions::Fade;
-    panel.FadeTime = 0.5f;
-    object.AddComponent<engine::Image>().SetColor(Color(0.55f, 0.8f, 0.95f, 1.0f));
+    auto& panel = AddPanel<PanelSplash>(object, PanelTransitions::TypeTransitions::None,
+                                        PanelTransitions::TypeTransitions::Fade, 0.5f);
+    object.AddComponent<engine::Image>().SetColor(kLoadingBlue);
     engine::GameObject& bar = Box("Bar", object.transform(), {800.0f, 60.0f}, {0.0f, -600.0f});
     bar.AddComponent<engine::Image>().SetColor(Color(1.0f, 1.0f, 1.0f, 0.4f));
-    engine::GameObject& fill = engine::ui::CreateUIObject("Fill", &bar.transform());
-    Stretch(fill);
-    auto& fillImage = fill.AddComponent<engine::Image>();
-    fillImage.SetColor(Color::White());
+    auto& fillImage = *Backdrop("Fill", bar.transform(), Color::White()).GetComponent<engine::Image>();
     fillImage.SetType(engine::Image::Type::Filled);
     fillImage.SetFillMethod(engine::Image::FillMethod::Horizontal);
     fillImage.SetFillAmount(0.0f);

@@ -40,11 +40,6 @@ engine::Ref<engine::Material> CopyNamed(const engine::Image& image, const char* 
     return copy;
 }
 
-engine::CanvasRenderer& RendererOf(engine::Graphic& graphic, engine::Ref<engine::CanvasRenderer>& field) {
-    if (!field) field = engine::Ref<engine::CanvasRenderer>(&graphic.canvasRenderer());
-    return *field;
-}
-
 }  // namespace
 
 int32_t MaskSelector::MasksAbove(const engine::Transform& transform) {
@@ -103,18 +98,6 @@ void MaskSelector::SetMaskableMaterial() {
         if (image) image->SetMaskableMaterial();
     for (auto& text : maskableTexts)
         if (text) text->SetMaskableMaterial();
-}
-
-void MaskableImage::SetMaterial(engine::Ref<engine::Material> value) { engine::Image::SetMaterial(std::move(value)); }
-
-void MaskableImage::SetMaskableMaterial() {
-    RendererOf(*this, _myCanvasRenderer).SetMaterial(MaskSelector::MaterialFor(*this), mainTexture());
-}
-
-void MaskableText::SetMaterial(engine::Ref<engine::Material> value) { engine::Text::SetMaterial(std::move(value)); }
-
-void MaskableText::SetMaskableMaterial() {
-    RendererOf(*this, _myCanvasRenderer).SetMaterial(MaskSelector::MaterialFor(*this), mainTexture());
 }
 
 }  // namespace game::UITools

@@ -10,10 +10,12 @@
 // that sorts it; a mask with seven or more above it is refused.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/ui/canvas_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -36,33 +38,29 @@ public:
 
 class MaskSelector;
 
-// A UI image that draws with the stencil material of the masks above it.
-class MaskableImage : public engine::Image, public IMaskable {
+// A UI graphic (an image, a plain label) that draws with the stencil
+// material of the masks above it whenever it is maskable, and with its own
+// material otherwise; it never gives its own material away.
+template <class Graphic>
+class MaskableGraphic : public Graphic, public IMaskable {
 public:
     engine::Ref<engine::CanvasRenderer> _myCanvasRenderer;
 
-    void SetMaterial(engine::Ref<engine::Material> value) override;
-    engine::Ref<engine::Material> GetMaterial() const override { return material(); }
+    void SetMaterial(engine::Ref<engine::Material> value) override { Graphic::SetMaterial(std::move(value)); }
+    engine::Ref<engine::Material> GetMaterial() const override { return this->material(); }
     // Chooses the material and hands it to the renderer.
     void SetMaskableMaterial();
-    void ForceUpdateGeometry() { SetMaskableMaterial(); }
 
 protected:
     void UpdateMaterial() override { SetMaskableMaterial(); }
 };
 
-// A plain UI label that does the same.
-class MaskableText : public engine::Text, public IMaskable {
+class MaskableImage : public MaskableGraphic<engine::Image> {
 public:
-    engine::Ref<engine::CanvasRenderer> _myCanvasRenderer;
-
-    void SetMaterial(engine::Ref<engine::Material> value) override;
-    engine::Ref<engine::Material> GetMaterial() const override { return material(); }
-    void SetMaskableMaterial();
-
-protected:
-    void UpdateMaterial() override { SetMaskableMaterial(); }
+    void ForceUpdateGeometry() { SetMaskableMaterial(); }
 };
+
+class MaskableText : public MaskableGraphic<engine::Text> {};
 
 class MaskSelector : public engine::Behaviour {
 public:
@@ -91,5 +89,11 @@ public:
     // material of the masks above it, else its own.
     static engine::Ref<engine::Material> MaterialFor(const engine::Graphic& graphic);
 };
+
+template <class Graphic>
+void MaskableGraphic<Graphic>::SetMaskableMaterial() {
+    if (!_myCanvasRenderer) _myCanvasRenderer = engine::Ref<engine::CanvasRenderer>(&this->canvasRenderer());
+    _myCanvasRenderer->SetMaterial(MaskSelector::MaterialFor(*this), this->mainTexture());
+}
 
 }  // namespace game::UITools
