@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "core/bound.h"
+#include "core/events_manager.h"
 #include "core/quillhaven_factory.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
@@ -22,14 +23,19 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "floor/level/panel_requests.h"
+#include "floor/items/floor_templates.h"
+#include "floor/look/color_manager.h"
 #include "floor/player/player_manager.h"
+#include "floor/player/touch_manager.h"
 #include "flow/game_director.h"
+#include "flow/game_scene.h"
 #include "ui/panels/lazy_panel.h"
 #include "ui/panels/menu_director.h"
 #include "ui/panels/panel_show_message.h"
 #include "ui/panels/panel_show_toast.h"
 #include "ui/panels/panel_templates.h"
 #include "ui/panels/panel_transitions.h"
+#include "ui/panels/template_panels.h"
 #include "ui/widgets/flexible_ui_text_mesh.h"
 #include "ui_fixture.h"
 
@@ -416,6 +422,62 @@ TEST_F(PanelsTest, AMessageBoxShowsItsTypeAndRunsThePressedButtonsAction) {
         Advance(1.0f);
         EXPECT_FALSE(handle) << "the box goes when it hides";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The whole game scene with its panels.
+class GameScenePanelsTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        game::EventsManager::ResetAllForTests();
+        game::TouchManager::ResetForTests();
+        game::RegisterFloorTemplates();
+        game::RegisterUiTemplates();
+        game::InstallPanels();
+        game::LoadGameScene(engine.scenes());
+    }
+    void TearDown() override {
+        game::TouchManager::ResetForTests();
+        game::EventsManager::ResetAllForTests();
+    }
+};
+
+TEST_F(GameScenePanelsTest, TheSceneHoldsTheMenuDirectorWithItsPanelsOnTheCanvas) {
+    auto menu = game::MenuDirector::instance;
+    ASSERT_TRUE(menu);
+    ASSERT_TRUE(menu->canvas && menu->panelLoading && menu->panelShowToast);
+    EXPECT_EQ(menu->panelLoading->transform().parent(), &menu->canvas->transform());
+    EXPECT_EQ(menu->panelShowToast->transform().parent(), &menu->canvas->transform());
+    EXPECT_FALSE(menu->panelLoading->gameObject().activeSelf());
+}
+
+TEST_F(GameScenePanelsTest, TryAgainSetsTheLevelUpBehindTheLoadingPanelWithTheNextPalette) {
+    Frame();  // the colour manager's first frame draws the first palette
+    auto colors = game::ColorManager::Instance();
+    ASSERT_TRUE(colors && colors->currentPalette);
+    const game::ColorPalette* before = colors->currentPalette.TryGet();
+    auto& object = engine::ui::CreateUIObject("PanelLose", &game::MenuDirector::instance->canvas->transform());
+    auto& group = object.AddComponent<engine::CanvasGroup>();
+    auto& lose = object.AddComponent<game::PanelLose>();
+    lose.panelFade = &group;
+    lose.buttonNext = &engine::ui::CreateUIObject("Next", &object.transform());
+    lose.Setup(0.0f);
+    EXPECT_FALSE(lose.buttonNext->activeSelf());
+    Advance(0.6f);
+    EXPECT_TRUE(lose.buttonNext->activeSelf());
+
+    lose.TryAgain();
+    PanelTransitions& loading = *game::MenuDirector::instance->panelLoading;
+    EXPECT_TRUE(loading.gameObject().activeSelf());
+    EXPECT_TRUE(lose.gameObject().activeSelf()) << "hidden only once the loading panel covers it";
+    Advance(1.0f);
+    EXPECT_FALSE(lose.gameObject().activeSelf());
+    EXPECT_NE(colors->currentPalette.TryGet(), before);
+    EXPECT_FALSE(loading.isShowing);
+    EXPECT_TRUE(game::GameDirector::instance->currentLevel);
 }
 
 }  // namespace
