@@ -33,6 +33,7 @@
 #include "ui/panels/menu_director.h"
 #include "ui/panels/panel_show_message.h"
 #include "ui/panels/panel_show_toast.h"
+#include "ui/panels/panel_splash.h"
 #include "ui/panels/panel_templates.h"
 #include "ui/panels/panel_transitions.h"
 #include "ui/panels/template_panels.h"
@@ -89,6 +90,11 @@ T& MakePanel(engine::Transform* parent, Kind show, Kind hide, float fadeTime) {
     panel.typeHide = hide;
     panel.FadeTime = fadeTime;
     return panel;
+}
+
+template <class T>
+PanelTransitions* PanelOf(engine::GameObject& object) {
+    return object.GetComponent<T>();
 }
 
 class PanelsTest : public ui_testing::UiTest {
@@ -320,6 +326,35 @@ TEST_F(PanelsTest, APanelTemplateThatCannotBeMadeIsAClearError) {
     using Missing = MissingPanel;
     EXPECT_THROW(Missing::instance(), std::runtime_error);
     EXPECT_FALSE(Missing::IsIntantiate());
+}
+
+TEST_F(PanelsTest, EveryPanelTemplateMakesItsPanelWithWhatItsTransitionsNeed) {
+    struct TemplateCase {
+        const char* path;
+        PanelTransitions* (*panel)(engine::GameObject&);
+    };
+    const TemplateCase cases[] = {
+        {game::PanelShowMessage::kTemplatePath, &PanelOf<game::PanelShowMessage>},
+        {game::kPanelToastPath, &PanelOf<game::PanelShowToast>},
+        {game::kPanelLoadingPath, &PanelOf<PanelTransitions>},
+        {game::kPanelSplashPath, &PanelOf<game::PanelSplash>},
+    };
+    for (const auto& c : cases) {
+        engine::GameObject* made = engine::Instantiate(c.path, root());
+        ASSERT_NE(made, nullptr) << c.path;
+        PanelTransitions* panel = c.panel(*made);
+        ASSERT_NE(panel, nullptr) << c.path;
+        EXPECT_TRUE(panel->panelFade) << c.path;
+        if (panel->typeShow == Kind::Punch || panel->typeHide == Kind::Punch) {
+            EXPECT_TRUE(panel->panelPunch) << c.path;
+        }
+        panel->Show(0.0f, {});
+        panel->Hide(0.0f);
+        Advance(1.0f);
+    }
+    auto* splash = engine::Instantiate(game::kPanelSplashPath, root())->GetComponent<game::PanelSplash>();
+    EXPECT_TRUE(splash->fillAmount && splash->fillText);
+    EXPECT_FLOAT_EQ(splash->fillAmount->fillAmount(), 0.0f);
 }
 
 TEST_F(PanelsTest, ThePlayerStaysHeldUntilTheLastModalPanelHides) {
