@@ -22,20 +22,8 @@ void ColorManager::ChangeRandomPalette() {
 void ColorManager::ChangeColors(engine::Ref<ColorPalette> colorPalette) {
     if (!colorPalette) return;
     currentPalette = colorPalette;
-    const ColorPalette& p = *colorPalette;
-    using engine::Shader;
-    Shader::SetGlobalColor("_ColorBot", p.skBottom);
-    Shader::SetGlobalColor("_ColorTop", p.skTop);
-    Shader::SetGlobalColor("_FogColor", p.floorFog);
-    Shader::SetGlobalColor("_GradColor", p.buildingBottom);
-    Shader::SetGlobalColor("_BuildingColor", p.buildingTop);
-    Shader::SetGlobalColor("_Color", p.floorLight);
-    Shader::SetGlobalColor("_DarkCol", p.floorDark);
-    Shader::SetGlobalColor("_Color1", p.waterColor1);
-    Shader::SetGlobalColor("_Color2", p.waterColor2);
-    Shader::SetGlobalColor("_Color3", p.waterColor3);
-    Shader::SetGlobalColor("_EdgeColor", p.edgeLight);
-    Shader::SetGlobalColor("_EdgeDarkColor", p.edgeDark);
+    for (const PaletteColour& colour : kPaletteColours)
+        engine::Shader::SetGlobalColor(colour.global, colorPalette.TryGet()->*colour.field);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // post-processing texture and the UI atlas look-ups.
 
 #include <set>
+#include <utility>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -80,7 +81,16 @@ TEST_F(LookTest, APaletteIsAppliedBeforeTheFirstFrameAndAnEmptyOneIsIgnored) {
     const ColorPalette* applied = colors.currentPalette.TryGet();
     colors.ChangeColors({});
     EXPECT_EQ(colors.currentPalette.TryGet(), applied);
-    EXPECT_EQ(engine::Shader::GetGlobalColor("_Color"), applied->floorLight);
+    // The contract with the level's shaders.
+    const std::pair<const char*, engine::Color> globals[] = {
+        {"_ColorBot", applied->skBottom},       {"_ColorTop", applied->skTop},
+        {"_FogColor", applied->floorFog},       {"_GradColor", applied->buildingBottom},
+        {"_BuildingColor", applied->buildingTop}, {"_Color", applied->floorLight},
+        {"_DarkCol", applied->floorDark},       {"_Color1", applied->waterColor1},
+        {"_Color2", applied->waterColor2},      {"_Color3", applied->waterColor3},
+        {"_EdgeColor", applied->edgeLight},     {"_EdgeDarkColor", applied->edgeDark},
+    };
+    for (const auto& [name, colour] : globals) EXPECT_EQ(engine::Shader::GetGlobalColor(name), colour) << name;
 }
 
 TEST_F(LookTest, ABrokenPaletteAssetNamesItsMissingColour) {
