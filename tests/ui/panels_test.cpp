@@ -322,6 +322,20 @@ struct MissingPanel : PanelTransitions, game::LazyPanel<MissingPanel> {
     static constexpr const char* kTemplatePath = "UI/Panels/NoSuchPanel";
 };
 
+TEST_F(PanelsTest, TheTemplateFactoryIsOneInstanceThatMakesAtTheRootOrUnderAParent) {
+    auto& container = engine::di::ProjectContext::Get();
+    game::IQuillhavenFactory& factory = container.Resolve<game::IQuillhavenFactory>();
+    EXPECT_EQ(&container.Resolve<game::IQuillhavenFactory>(), &factory);
+    engine::GameObject* atRoot = factory.InstantiatePrefab(TestLazyPanel::kTemplatePath);
+    ASSERT_NE(atRoot, nullptr);
+    EXPECT_EQ(atRoot->transform().parent(), nullptr);
+    EXPECT_TRUE(atRoot->GetComponent<TestLazyPanel>()->injected);
+    engine::GameObject* under = factory.InstantiatePrefab(TestLazyPanel::kTemplatePath, *root());
+    ASSERT_NE(under, nullptr);
+    EXPECT_EQ(under->transform().parent(), root());
+    EXPECT_EQ(factory.InstantiatePrefab("UI/Panels/NoSuchPanel"), nullptr);
+}
+
 TEST_F(PanelsTest, APanelTemplateThatCannotBeMadeIsAClearError) {
     using Missing = MissingPanel;
     EXPECT_THROW(Missing::instance(), std::runtime_error);
