@@ -18,6 +18,9 @@
 #include "engine/desktop/desktop_backend.h"
 #include "engine/di/project_context.h"
 #include "engine/input/replay.h"
+#include "engine/input/screen.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/random.h"
 #include "engine/storage/data_directory.h"
 #include "engine/storage/player_prefs.h"
@@ -34,6 +37,9 @@
 #include "floor/zones/consumer.h"
 #include "flow/game_director.h"
 #include "flow/game_scene.h"
+#include "ui/panels/menu_director.h"
+#include "ui/panels/panel_show_toast.h"
+#include "ui/panels/panel_templates.h"
 #include "ui/widgets/ui_templates.h"
 
 namespace {
@@ -82,6 +88,20 @@ void WriteScreenshotNotes(const std::string& path, const engine::desktop::Deskto
         if (at && window.WorldToWindowPoint(at->transform().position() + lift, pixel))
             out << name << " " << static_cast<int>(pixel.x) << " " << static_cast<int>(pixel.y) << "\n";
     };
+    // A toast that shows: a point on its strip left of the text.
+    if (auto menu = game::MenuDirector::instance; menu && menu->panelShowToast && menu->panelShowToast->canvasGroup) {
+        const engine::CanvasGroup& toast = *menu->panelShowToast->canvasGroup;
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(&toast.transform());
+        if (rect && toast.gameObject().activeInHierarchy() && toast.alpha() > 0.0f) {
+            // The engine's screen pixels from the lower left, to the window's from the top left.
+            const float scale = static_cast<float>(window.windowWidth()) / static_cast<float>(engine::Screen::width());
+            const auto corners = rect->WorldCorners();  // lower left, upper left, upper right, lower right
+            const engine::Vector3 at = engine::Lerp(corners[0], corners[1], 0.5f) * 0.9f +
+                                       engine::Lerp(corners[3], corners[2], 0.5f) * 0.1f;
+            out << "toast " << static_cast<int>(at.x * scale) << " "
+                << static_cast<int>(static_cast<float>(window.windowHeight()) - at.y * scale) << "\n";
+        }
+    }
     auto director = game::GameDirector::instance;
     if (!director) return;
     // The body's middle, not the feet, so the pixel lands on the player.
@@ -147,6 +167,7 @@ int main(int argc, char** argv) {
     try {
         game::RegisterFloorTemplates();
         game::RegisterUiTemplates();
+        game::InstallPanels();
         engine::Engine engine;
         std::unique_ptr<engine::desktop::DesktopBackend> window;
         if (!options.headless && display) {

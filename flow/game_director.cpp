@@ -121,6 +121,12 @@ void GameDirector::Setup() {
 }
 
 void GameDirector::SetJoystick(bool enable) {
+    if (!enable) {
+        ++_joystickHolds;
+    } else {
+        if (_joystickHolds > 0) --_joystickHolds;
+        if (_joystickHolds > 0) return;
+    }
     // Switching off releases the player, forgets the finger and hides the
     // knob (the input's and the poll's own OnDisable), so the next touch
     // after switching on again is read from scratch.

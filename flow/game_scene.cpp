@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/bound.h"
 #include "core/update_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
@@ -10,6 +11,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
@@ -21,11 +24,16 @@
 #include "floor/economy/upgrade_list.h"
 #include "floor/items/physical_currency_manager.h"
 #include "floor/items/scene_pieces.h"
+#include "floor/level/atlas_manager.h"
 #include "floor/level/layer_manager.h"
 #include "floor/level/level_builder.h"
 #include "floor/level/level_manager.h"
+#include "floor/look/bending_manager.h"
+#include "floor/look/camera_postprocessing.h"
+#include "floor/look/color_manager.h"
 #include "floor/player/player_manager.h"
 #include "floor/player/touch_manager.h"
+#include "floor/tutorial/tutorial_arrows_builder.h"
 #include "flow/game_director.h"
 #include "flow/game_info_manager.h"
 #include "flow/game_services.h"
@@ -39,6 +47,9 @@ namespace {
 constexpr const char* kSpeedUpgradeIds[] = {"da8c1cee-4b18-4179-9e87-85465ef4afbc",
                                             "0ca23f97-6a02-4aba-ba9b-6e96cf8af853",
                                             "058bf967-e56e-404f-b742-c3c1e42a764b"};
+
+constexpr const char* kPalettes[] = {"Palettes/Sunny", "Palettes/Dusk", "Palettes/Mint"};
+constexpr const char* kUiAtlas = "UI/UIAtlas";
 
 PlayerManager& BuildPlayer() {
     auto& body = engine::GameObject::Create("Player");
@@ -98,7 +109,7 @@ void BuildCameras(engine::Transform& player) {
 }
 
 // The screen canvas with the joystick view; the HUD's panels join it later.
-void BuildHud() {
+engine::Transform& BuildHud() {
     auto& canvasObject = engine::ui::CreateUIObject("Canvas");
     canvasObject.AddComponent<engine::Canvas>();
     auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
@@ -131,6 +142,34 @@ void BuildHud() {
     joystick.viewPanel = &view;
     joystick.moveArea = 80.0f;
     view.SetActive(false);
+    return canvasObject.transform();
+}
+
+// The menu director and its panels, from the panel layer when it answers.
+void BuildPanels(engine::Transform& canvas) {
+    if (IScenePanels* panels = FindBound<IScenePanels>()) panels->BuildPanels(canvas);
+}
+
+// The world's look: the bend with the real camera's culling box, the
+// colour palettes, the UI atlas and the real camera's post-processing.
+void BuildLook() {
+    auto& look = engine::GameObject::Create("Look");
+    engine::Camera* real = engine::Camera::main();
+    auto& bending = look.AddComponent<BendingManager>();
+    bending.curvature = 0.0015f;
+    bending.bending = BendingManager::bendingType::cylindrical;
+    if (real) bending.cameras.emplace_back(real);
+    auto& colors = look.AddComponent<ColorManager>();
+    for (const char* palette : kPalettes)
+        if (auto loaded = engine::Resources::Load<ColorPalette>(palette)) colors.palettes.push_back(loaded);
+    look.AddComponent<AtlasManager>().uiAtlas = engine::Resources::Load<engine::SpriteAtlas>(kUiAtlas);
+    if (real)
+        real->gameObject().AddComponent<CameraPostprocessing>().material = engine::Material::Create("PostProcess");
+}
+
+// The first level's tutorial arrows, as the layout places them.
+void BuildTutorial(LevelManager& level) {
+    BuildTutorialArrows(LoadTutorialArrowsLayout(kFirstLevelLayout), level.transform());
 }
 
 void BuildScene(engine::Scene&) {
@@ -151,9 +190,12 @@ void BuildScene(engine::Scene&) {
     PlayerManager& player = BuildPlayer();
     director.players.emplace_back(&player);
     BuildCameras(player.transform());
-    BuildHud();
+    BuildPanels(BuildHud());
     director.touchManager = &engine::GameObject::Create("TouchManager").AddComponent<TouchManager>();
-    director.listLevels.emplace_back(&BuildLevelFromAssets(kFirstLevelLayout));
+    LevelManager& level = BuildLevelFromAssets(kFirstLevelLayout);
+    director.listLevels.emplace_back(&level);
+    BuildLook();
+    BuildTutorial(level);
 }
 
 }  // namespace

@@ -226,10 +226,15 @@ void PlayerManager::SetRunning(bool running) {
 void PlayerManager::Block() {
     if (playerAnimator && playerAnimator->_animator) playerAnimator->SetRunning(false);
     DoRelease();
+    ++_holds;
     statePlayer = StatePlayer::Blocked;
 }
 
-void PlayerManager::Unblock() { statePlayer = StatePlayer::Movement; }
+void PlayerManager::Unblock() {
+    if (_holds > 0) --_holds;
+    // Another panel still shows: the player stays where that panel keeps it.
+    statePlayer = _holds > 0 ? StatePlayer::Blocked : StatePlayer::Movement;
+}
 
 void PlayerManager::StartInteraction(InteractWithDuration& interactWithDuration) {
     _interactWithDuration = engine::Ref<InteractWithDuration>(&interactWithDuration);

@@ -30,7 +30,8 @@ void StorageStation::Setup(const StorageData& data) {
         if (auto cameras = CameraManager::Instance())
             if (cameras->mainCamera) canvasWorld->worldCamera = cameras->mainCamera->uiGameCamera;
     if (rewardIcon)
-        if (auto atlas = AtlasManager::instance) rewardIcon->SetSprite(atlas->GetSprite(CoinTypeName(coinType)));
+        if (auto atlas = AtlasManager::instance)
+            rewardIcon->SetSprite(atlas->GetSprite(Structs::AtlasTypes::UI, CoinTypeName(coinType)));
 }
 
 bool StorageStation::OfferShowing() const { return canvasWorld && canvasWorld->gameObject().activeSelf(); }

@@ -27,3 +27,16 @@ set_tests_properties(app.desktop_falls_back_to_headless PROPERTIES PASS_REGULAR_
 # checks still run.
 set_property(TEST app.desktop_screenshot app.desktop_falls_back_to_headless APPEND PROPERTY ENVIRONMENT
   "ASAN_OPTIONS=detect_leaks=0")
+
+# A toast over the level: the opening walked on a fresh save, then the
+# player given 30 ice creams walks to the ice-cream area's upgrade tag; the
+# upgrade's toast shows, and the probe finds its dark strip.
+set(toast_shot ${CMAKE_CURRENT_BINARY_DIR}/desktop-toast/upgrade-toast.png)
+add_test(NAME app.desktop_toast_screenshot
+         COMMAND sh -c "command -v xvfb-run >/dev/null && command -v python3 >/dev/null || exit 77; rm -rf \"$4\" && mkdir -p \"$4\" && \"$0\" --headless --replay \"$1\" --data-dir \"$4/data\" >/dev/null && python3 \"$6\" \"$4/data\" 0 30 && xvfb-run -a -s '-screen 0 1024x1024x24' \"$0\" --replay \"$2\" --seconds 4.4 --seed 1 --screenshot \"$3\" --data-dir \"$4/data\" && python3 \"$5\" \"$3\" player toast:dark"
+                 $<TARGET_FILE:frostworks> ${CMAKE_SOURCE_DIR}/tests/data/replays/first_level_walk.replay
+                 ${CMAKE_SOURCE_DIR}/tests/data/replays/upgrade_toast.replay ${toast_shot}
+                 ${CMAKE_CURRENT_BINARY_DIR}/desktop-toast ${desktop_probe} ${CMAKE_CURRENT_SOURCE_DIR}/carry_save.py)
+set_tests_properties(app.desktop_toast_screenshot PROPERTIES SKIP_RETURN_CODE 77
+  PASS_REGULAR_EXPRESSION "upgrades 1/5.*screenshot: .*upgrade-toast.png \\(540 x 960\\).*toast at ")
+set_property(TEST app.desktop_toast_screenshot APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")

@@ -2,9 +2,10 @@
 """Checks a frostworks screenshot: reads the PNG (8-bit RGB or RGBA, any row
 filter) with nothing but zlib, and the notes written beside it, and tests
 that the image has the window's size and that the named points are not the
-sky colour, i.e. something was drawn there.
+sky colour, i.e. something was drawn there. A name written NAME:dark also
+asks for a dark pixel there (every channel below 110), as the toast's strip is.
 
-Usage: png_probe.py SHOT.png NAME [NAME...]   (notes are read from SHOT.png.txt)
+Usage: png_probe.py SHOT.png NAME[:dark] [NAME...]   (notes are read from SHOT.png.txt)
 """
 import struct
 import sys
@@ -68,6 +69,7 @@ def main():
         failures.append(f"the image is {width} x {height}, the window {notes['size']}")
     sky = tuple(notes["background"])
     for name in names:
+        name, _, kind = name.partition(":")
         if name not in notes:
             failures.append(f"{name}: not in the notes")
             continue
@@ -79,6 +81,8 @@ def main():
         print(f"{name} at ({x}, {y}): {got}")
         if max(abs(g - s) for g, s in zip(got, sky)) <= 8:
             failures.append(f"{name}: the pixel at ({x}, {y}) is the sky colour {sky}")
+        if kind == "dark" and max(got) >= 110:
+            failures.append(f"{name}: the pixel at ({x}, {y}) is {got}, not dark")
     for f in failures:
         print("FAIL " + f)
     return 1 if failures else 0
