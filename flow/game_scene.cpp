@@ -64,10 +64,15 @@ PlayerManager& BuildPlayer() {
 
 // The real camera renders; the game camera, a virtual one, follows the
 // player from behind and above, pitched the way a portrait phone game frames
-// its level, and the real camera follows it.
+// its level, and the real camera follows it. The cameras are placed before
+// the player steps onto its spawn point, 2 units nearer the camera, and the game
+// camera keeps the offset it finds then: it stands 20 up and 10 behind. That
+// keeps the player a quarter of the screen above its bottom with the floor
+// ahead: at the spawn point the bottom edge barely passes the front wall, and
+// the price tags on both sides of the opening are whole on screen.
 void BuildCameras(engine::Transform& player) {
-    constexpr engine::Vector3 kBehindAndAbove{0.0f, 17.0f, -12.0f};
-    constexpr engine::Vector3 kPitch{50.0f, 0.0f, 0.0f};
+    constexpr engine::Vector3 kBehindAndAbove{0.0f, 20.0f, -12.0f};
+    constexpr engine::Vector3 kPitch{47.0f, 0.0f, 0.0f};
     auto& real = engine::GameObject::Create("Main Camera");
     real.transform().SetPosition(player.position() + kBehindAndAbove);
     real.transform().SetEulerAngles(kPitch);

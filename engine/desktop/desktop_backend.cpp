@@ -84,7 +84,7 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Open(const WindowSettings& setti
     SDL_GetRendererOutputSize(b->renderer, &w, &h);
     b->Resized(w, h);
 
-    if (settings.sound && !settings.screenshot && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (settings.sound && !settings.screenshot) {
         b->sound = MixerOutput::Open();
         if (b->sound) AudioMixerSystem::Current().SetOutput(b->sound);
     }
@@ -239,6 +239,13 @@ void DesktopBackend::DrawAdOverlay() {
 bool DesktopBackend::WorldToWindowPoint(Vector3 world, Vector2& pixel) const {
     const Camera* camera = Camera::main();
     return camera && ProjectToFrame(*camera, world, width, height, pixel);
+}
+
+std::vector<WindowLabel> DesktopBackend::WorldLabels() const {
+    std::vector<WindowLabel> labels;
+    for (const DrawnLabel& label : ui->worldLabels())
+        labels.push_back({label.text, label.rect.x, label.rect.y, label.rect.w, label.rect.h});
+    return labels;
 }
 
 Color DesktopBackend::backgroundColor() const { return ScenePainter::Background(Camera::main()); }

@@ -56,6 +56,10 @@ constexpr Vector3 kPadTrigger{2.2f, 2.0f, 2.2f};
 // Price tags stand this far in front of (below, on screen) what they sell.
 constexpr Vector3 kTagOffset{0.0f, 0.0f, -2.2f};
 
+// The warehouse keeps whatever it is given; above 9999 its count label shows
+// the plain count instead of a "MAX" that would read as full.
+constexpr int32_t kWarehouseCapacity = 99999;
+
 const char* const kTagColor = "#3FB950";
 const char* const kStoragePadColor = "#D0D7DE";
 const char* const kSinkPadColor = "#8C959F";
@@ -191,9 +195,7 @@ private:
     }
 
     Sink& InputSink(const LayoutSink& spot, Transform& room) {
-        const Vector3 local = spot.position.ToVector();
-        GameObject& object = spot.outside ? Pad(spot.id, *rootTransform, room.localPosition() + local, kSinkPadColor)
-                                          : Pad(spot.id, room, local, kSinkPadColor);
+        GameObject& object = Pad(spot.id, room, spot.position.ToVector(), kSinkPadColor);
         auto& sink = object.AddComponent<Sink>();
         sink.consumedCoinType = spot.coin;
         sink.physicalCurrencyManager = &AddStack(object, 3, 3);
@@ -374,6 +376,7 @@ private:
             auto& storage = storageObject.AddComponent<Storage>();
             storage.coinType = coins[i];
             storage.warehouse = true;
+            storage.maxCapacity = kWarehouseCapacity;
             storage.physicalCurrencyManager = &AddStack(storageObject, 3, 3);
             storage.storageAmountText = &Label(storageObject.transform(), {0.0f, 2.0f, 0.0f}, "");
             warehouse.storages.emplace_back(&storage);

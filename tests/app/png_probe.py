@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Checks a frostworks screenshot: reads the PNG (8-bit RGB or RGBA, any row
 filter) with nothing but zlib, and the notes written beside it, and tests
-that the image has the window's size and that the named points are not the
-sky colour, i.e. something was drawn there.
+that the image has the window's size, that the named points are on screen and
+not the sky colour (something was drawn there), and that the floating labels
+and pop-ups the notes list lie inside the image and overlap neither each other
+nor the player's point.
 
 Usage: png_probe.py SHOT.png NAME [NAME...]   (notes are read from SHOT.png.txt)
 """
@@ -58,18 +60,40 @@ def read_png(path):
 
 def main():
     shot, names = sys.argv[1], sys.argv[2:]
-    notes = {}
+    notes, labels, offscreen = {}, [], set()
     for line in open(shot + ".txt"):
         key, *values = line.split()
+        if key == "label":
+            x, y, w, h = (int(v) for v in values[:4])
+            labels.append((" ".join(values[4:]), x, y, w, h))
+            continue
+        if values and values[-1] == "offscreen":
+            offscreen.add(key)
+            values = values[:-1]
         notes[key] = [int(v) for v in values]
     width, height, pixel = read_png(shot)
     failures = []
     if [width, height] != notes["size"]:
         failures.append(f"the image is {width} x {height}, the window {notes['size']}")
     sky = tuple(notes["background"])
+    for i, (text, x, y, w, h) in enumerate(labels):
+        print(f"label '{text}' at ({x}, {y}) {w} x {h}")
+        if x < 0 or y < 0 or x + w > width + 1 or y + h > height + 1:
+            failures.append(f"label '{text}' at ({x}, {y}) {w} x {h} is cut by the edge of the image")
+        for other, ox, oy, ow, oh in labels[i + 1:]:
+            # One pixel of rounding on each side is not an overlap.
+            if x + 1 < ox + ow and ox + 1 < x + w and y + 1 < oy + oh and oy + 1 < y + h:
+                failures.append(f"labels '{text}' and '{other}' overlap")
+        if "player" in notes:
+            px, py = notes["player"]
+            if x < px < x + w and y < py < y + h:
+                failures.append(f"label '{text}' covers the player at ({px}, {py})")
     for name in names:
         if name not in notes:
             failures.append(f"{name}: not in the notes")
+            continue
+        if name in offscreen:
+            failures.append(f"{name}: off the screen")
             continue
         x, y = notes[name]
         if not (0 <= x < width and 0 <= y < height):
