@@ -4,12 +4,14 @@
 #include <string>
 
 #include "core/update_manager.h"
+#include "engine/anim/particle_system.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_art.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
@@ -18,6 +20,7 @@
 #include "floor/cameras/camera_for_game_state.h"
 #include "floor/cameras/camera_manager.h"
 #include "floor/cameras/main_camera.h"
+#include "floor/economy/currencies.h"
 #include "floor/economy/upgrade_list.h"
 #include "floor/items/physical_currency_manager.h"
 #include "floor/items/scene_pieces.h"
@@ -123,11 +126,23 @@ void BuildHud() {
     baseRect.SetAnchorMin({0.0f, 0.0f});
     baseRect.SetAnchorMax({0.0f, 0.0f});
     baseRect.SetSizeDelta({240.0f, 240.0f});
-    base.AddComponent<engine::Image>().SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.35f));
+    // The base is a see-through ring, so the player under the finger stays
+    // in sight; without the art both are plain see-through squares.
+    auto& baseImage = base.AddComponent<engine::Image>();
     auto& knob = engine::ui::CreateUIObject("Knob", &base.transform());
     engine::ui::RectOf(knob).SetSizeDelta({110.0f, 110.0f});
     auto& knobImage = knob.AddComponent<engine::Image>();
-    knobImage.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.8f));
+    if (auto art = engine::LoadSpriteArt("JoystickBase")) {
+        baseImage.SetSprite(art);
+    } else {
+        baseImage.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.35f));
+    }
+    if (auto art = engine::LoadSpriteArt("JoystickKnob")) {
+        knobImage.SetSprite(art);
+        knobImage.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.9f));
+    } else {
+        knobImage.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.8f));
+    }
 
     auto& host = engine::GameObject::Create("Joystick");
     auto& joystick = host.AddComponent<InGameJoystickController>();
@@ -136,6 +151,27 @@ void BuildHud() {
     joystick.viewPanel = &view;
     joystick.moveArea = 80.0f;
     view.SetActive(false);
+}
+
+// The bursts a pick-up gives off, one system per coin in the coin's colour:
+// short-lived dots rising from where the item was taken.
+void BuildPickUpParticles(GameDirector& director) {
+    const CoinType coins[] = {CoinType::IceCream, CoinType::Money, CoinType::Gems};
+    const char* names[] = {"moneyParticles", "bitcoinParticles", "dogecoinParticles"};
+    for (size_t i = 0; i < 3; ++i) {
+        auto& object = engine::GameObject::Create(names[i]);
+        object.transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});  // forward points up
+        auto& particles = object.AddComponent<engine::ParticleSystem>();
+        particles.main.loop = false;
+        particles.main.playOnAwake = false;
+        particles.main.startLifetime = 0.6f;
+        particles.main.startSpeed = 2.5f;
+        particles.main.startSize = 0.3f;
+        particles.main.startColor = Currencies::Instance()->GetColorFor(coins[i]);
+        particles.emission.enabled = false;
+        engine::Ref<engine::ParticleSystem> ref(&particles);
+        (i == 0 ? director.moneyParticles : i == 1 ? director.bitcoinParticles : director.dogecoinParticles) = ref;
+    }
 }
 
 void BuildScene(engine::Scene&) {
@@ -159,6 +195,7 @@ void BuildScene(engine::Scene&) {
     director.players.emplace_back(&player);
     BuildCameras(player.transform());
     BuildHud();
+    BuildPickUpParticles(director);
     director.touchManager = &engine::GameObject::Create("TouchManager").AddComponent<TouchManager>();
     director.listLevels.emplace_back(&BuildLevelFromAssets(kFirstLevelLayout));
 }

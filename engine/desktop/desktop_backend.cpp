@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/desktop/mixer_output.h"
+#include "engine/desktop/particle_painter.h"
 #include "engine/desktop/png_writer.h"
 #include "engine/desktop/scene_painter.h"
 #include "engine/desktop/ui_painter.h"
@@ -197,9 +198,10 @@ void DesktopBackend::Draw() {
         const auto all = Camera::allCameras();
         if (!all.empty()) camera = all.front();
     }
-    if (camera)
+    if (camera) {
         scene->Paint(*camera, *frame);
-    else
+        PaintParticles(*camera, *frame);
+    } else
         frame->Clear(ScenePainter::Background(nullptr));
     SDL_UpdateTexture(sceneTexture, nullptr, frame->pixels.data(), width * static_cast<int>(sizeof(uint32_t)));
     SDL_RenderSetClipRect(renderer, nullptr);

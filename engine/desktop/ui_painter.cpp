@@ -117,6 +117,7 @@ UiPainter::UiPainter(SDL_Renderer* r, std::string font, std::string boldFont)
 
 UiPainter::~UiPainter() {
     for (auto& [key, text] : texts) SDL_DestroyTexture(text.texture);
+    for (auto& [key, art] : arts) SDL_DestroyTexture(art.texture);
     for (auto& [key, font] : fonts)
         if (font) TTF_CloseFont(font);
 }
@@ -258,10 +259,11 @@ void UiPainter::PaintImage(const Image& image, const SDL_FPoint corners[4], Colo
         FillPolygon({part[0], part[1], part[2], part[3]}, color);
         return;
     }
-    // A sprite: a rounded shape of its colour (art is not uploaded: the game's
-    // sprites are placeholders) with its initial when there is room.
     const Color tint = sprite->color();
     const Color fill{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+    if (!sprite->isPlaceholder() && sprite->texture() && PaintSpriteArt(*sprite, part, fill)) return;
+    // A sprite without art: a rounded shape of its colour with its initial
+    // when there is room.
     const float w = Distance(part[0], part[3]), h = Distance(part[0], part[1]);
     const float radius = 0.22f * std::min(w, h);
     std::vector<SDL_FPoint> outline;
@@ -391,14 +393,18 @@ SDL_Point UiPainter::DrawText(const std::string& text, float pixelSize, bool bol
 void UiPainter::SetClip(const SDL_Rect* clip) { SDL_RenderSetClipRect(renderer, clip); }
 
 void UiPainter::EvictOldText() {
-    for (auto it = texts.begin(); it != texts.end();) {
-        if (paintCount - it->second.lastUsed > kTextLifetimeFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = texts.erase(it);
-        } else {
-            ++it;
+    auto evict = [&](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (paintCount - it->second.lastUsed > kTextLifetimeFrames) {
+                SDL_DestroyTexture(it->second.texture);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
+    };
+    evict(texts);
+    evict(arts);
 }
 
 }  // namespace engine::desktop

@@ -23,6 +23,7 @@ class Canvas;
 class Graphic;
 class Image;
 class RectTransform;
+class Sprite;
 class TextLabel;
 class Transform;
 }  // namespace engine
@@ -89,6 +90,9 @@ private:
     void PaintTree(const Transform& transform, const Mapping& map, const SDL_Rect* clip);
     void PaintGraphic(const Graphic& graphic, const Mapping& map);
     void PaintImage(const Image& image, const SDL_FPoint corners[4], Color color);
+    // The sprite's picture over the quad (lower-left, upper-left, upper-right,
+    // lower-right); false when its texture can't be made.
+    bool PaintSpriteArt(const Sprite& sprite, const SDL_FPoint corners[4], Color color);
     void PaintWorld(const Camera& camera, std::vector<const Canvas*> canvases, int32_t windowWidth,
                     int32_t windowHeight);
     // The window rect of everything drawn in a canvas tree; false when nothing is.
@@ -107,6 +111,7 @@ private:
     bool fontsMissing = false;
     std::map<int32_t, TTF_Font*> fonts;  // by size × 2 + bold
     std::map<std::string, CachedText> texts;
+    std::map<int32_t, CachedText> arts;  // sprite pictures, by texture instance id
     uint64_t paintCount = 0;
     int32_t windowHeight = 0;
     std::vector<DrawnLabel> drawnWorldLabels;

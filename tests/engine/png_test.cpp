@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <zlib.h>
+
+#include "engine/assets/resources.h"
+#include "engine/render/sprite_art.h"
+#include "support/engine_fixture.h"
 
 namespace {
 
@@ -100,6 +106,45 @@ TEST(Png, DataThatInflatesToTheWrongSizeIsRefused) {
         ADD_FAILURE() << "a missing file was read";
     } catch (const PngError& e) {
         EXPECT_NE(std::string(e.what()).find("frostworks.png"), std::string::npos) << e.what();
+    }
+}
+
+class SpriteArt : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() / "frostworks-sprite-art";
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "Sprites");
+        const std::vector<uint8_t> good = engine::EncodePng(PngImage{4, 2, 4, std::vector<uint8_t>(32, 90)});
+        std::ofstream(root / "Sprites" / "Good.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
+        std::ofstream(root / "Sprites" / "Broken.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(good.data()), 20);
+        engine::Resources::SetAssetRoot(root);
+    }
+    void TearDown() override {
+        engine::Resources::SetAssetRoot({});
+        std::filesystem::remove_all(root);
+    }
+    std::filesystem::path root;
+};
+
+TEST_F(SpriteArt, AuthoredPicturesBecomeSpritesAndBrokenOnesLeaveThePlaceholder) {
+    engine::Ref<engine::Sprite> good = engine::LoadSpriteArt("Good");
+    ASSERT_TRUE(good);
+    EXPECT_FALSE(good->isPlaceholder());
+    EXPECT_EQ(good->name(), "Good");
+    ASSERT_TRUE(good->texture());
+    EXPECT_EQ(good->texture()->width(), 4);
+    EXPECT_EQ(good->texture()->GetPixels32()[0], Color32(90, 90, 90, 90));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+
+    struct Case { const char* name; bool warns; };
+    const Case cases[] = {{"Missing", false}, {"../Sprites/Good", false}, {"Broken", true}};
+    for (const auto& c : cases) {
+        log.Clear();
+        EXPECT_FALSE(engine::LoadSpriteArt(c.name)) << c.name;
+        EXPECT_EQ(log.Contains("Broken.png", engine::LogLevel::Warning), c.warns) << c.name;
     }
 }
 
