@@ -6,7 +6,11 @@ not the sky colour (something was drawn there), and that the floating labels
 and pop-ups the notes list lie inside the image and overlap neither each other
 nor the player's point.
 
-Usage: png_probe.py SHOT.png NAME [NAME...]   (notes are read from SHOT.png.txt)
+With --icons DIR it also reads the coins' icons the window draws
+(DIR/IconIceCream.png, IconMoney.png, IconGems.png) and checks that no two
+of them have the same pixels.
+
+Usage: png_probe.py [--icons DIR] SHOT.png NAME [NAME...]   (notes are read from SHOT.png.txt)
 """
 import struct
 import sys
@@ -59,7 +63,11 @@ def read_png(path):
 
 
 def main():
-    shot, names = sys.argv[1], sys.argv[2:]
+    args = sys.argv[1:]
+    icons = None
+    if args[:1] == ["--icons"]:
+        icons, args = args[1], args[2:]
+    shot, names = args[0], args[1:]
     notes, labels, offscreen = {}, [], set()
     for line in open(shot + ".txt"):
         key, *values = line.split()
@@ -103,6 +111,17 @@ def main():
         print(f"{name} at ({x}, {y}): {got}")
         if max(abs(g - s) for g, s in zip(got, sky)) <= 8:
             failures.append(f"{name}: the pixel at ({x}, {y}) is the sky colour {sky}")
+    if icons:
+        coins = ["IconIceCream", "IconMoney", "IconGems"]
+        drawn = {}
+        for coin in coins:
+            w, h, px = read_png(f"{icons}/{coin}.png")
+            drawn[coin] = [px(x, y) for y in range(h) for x in range(w)]
+        for i, a in enumerate(coins):
+            for b in coins[i + 1:]:
+                if drawn[a] == drawn[b]:
+                    failures.append(f"the icons {a} and {b} have the same pixels")
+        print("icons: " + ", ".join(coins) + " checked")
     for f in failures:
         print("FAIL " + f)
     return 1 if failures else 0
