@@ -12,6 +12,7 @@
 #include "engine/assets/resources.h"
 #include "engine/render/sprite_art.h"
 #include "support/engine_fixture.h"
+#include "support/png_bytes.h"
 
 namespace {
 
@@ -19,35 +20,23 @@ using engine::Color32;
 using engine::PngError;
 using engine::PngImage;
 
-void Be32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int s = 24; s >= 0; s -= 8) out.push_back(uint8_t(v >> s));
-}
-void Chunk(std::vector<uint8_t>& out, const std::string& type, const std::vector<uint8_t>& data) {
-    Be32(out, uint32_t(data.size()));
-    std::vector<uint8_t> body(type.begin(), type.end());
-    body.insert(body.end(), data.begin(), data.end());
-    out.insert(out.end(), body.begin(), body.end());
-    Be32(out, uint32_t(crc32(0, body.data(), uInt(body.size()))));
-}
+using testing_support::PngStart;
+using testing_support::PutPngChunk;
+
 // A PNG as a painting program writes it: the scanlines deflated at the best
 // compression, split over several IDAT chunks of `split` bytes.
 std::vector<uint8_t> CompressedPng(uint32_t width, uint32_t height, uint8_t colorType, const std::vector<uint8_t>& raw,
                                    size_t split) {
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    std::vector<uint8_t> header;
-    Be32(header, width);
-    Be32(header, height);
-    header.insert(header.end(), {8, colorType, 0, 0, 0});
-    Chunk(out, "IHDR", header);
+    std::vector<uint8_t> out = PngStart(width, height, colorType);
     uLongf size = compressBound(uLong(raw.size()));
     std::vector<uint8_t> z(size);
     compress2(z.data(), &size, raw.data(), uLong(raw.size()), Z_BEST_COMPRESSION);
     z.resize(size);
-    Chunk(out, "tEXt", {'a', 0, 'b'});  // an ancillary chunk is skipped
+    PutPngChunk(out, "tEXt", {'a', 0, 'b'});  // an ancillary chunk is skipped
     for (size_t at = 0; at < z.size(); at += split)
-        Chunk(out, "IDAT", std::vector<uint8_t>(z.begin() + std::ptrdiff_t(at),
+        PutPngChunk(out, "IDAT", std::vector<uint8_t>(z.begin() + std::ptrdiff_t(at),
                                                 z.begin() + std::ptrdiff_t(std::min(z.size(), at + split))));
-    Chunk(out, "IEND", {});
+    PutPngChunk(out, "IEND", {});
     return out;
 }
 
