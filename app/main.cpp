@@ -76,17 +76,28 @@ void PrintSummary(engine::Engine& engine, uint32_t seed, const std::string& data
 }
 
 // Beside a screenshot, where the things a reader (or a test) looks for
-// ended up in it: window pixels from the top-left, and the colour of the sky.
+// ended up in it: window pixels from the top-left, the colour of the sky,
+// each shown object's point (flagged "offscreen" when it falls outside the
+// window), and each floating label and pop-up as drawn.
 void WriteScreenshotNotes(const std::string& path, const engine::desktop::DesktopBackend& window) {
     std::ofstream out(path);
     out << "size " << window.windowWidth() << " " << window.windowHeight() << "\n";
     const engine::Color sky = window.backgroundColor();
     auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
     out << "background " << byte(sky.r) << " " << byte(sky.g) << " " << byte(sky.b) << "\n";
+    for (const engine::desktop::WindowLabel& label : window.WorldLabels())
+        out << "label " << static_cast<int>(label.x) << " " << static_cast<int>(label.y) << " "
+            << static_cast<int>(label.width + 0.5f) << " " << static_cast<int>(label.height + 0.5f) << " "
+            << label.text << "\n";
     auto note = [&](const std::string& name, const engine::Component* at, engine::Vector3 lift) {
         engine::Vector2 pixel;
-        if (at && window.WorldToWindowPoint(at->transform().position() + lift, pixel))
-            out << name << " " << static_cast<int>(pixel.x) << " " << static_cast<int>(pixel.y) << "\n";
+        if (!at || !at->gameObject().activeInHierarchy() ||
+            !window.WorldToWindowPoint(at->transform().position() + lift, pixel))
+            return;
+        const bool inside = pixel.x >= 0.0f && pixel.y >= 0.0f && pixel.x < static_cast<float>(window.windowWidth()) &&
+                            pixel.y < static_cast<float>(window.windowHeight());
+        out << name << " " << static_cast<int>(pixel.x) << " " << static_cast<int>(pixel.y)
+            << (inside ? "" : " offscreen") << "\n";
     };
     // A toast that shows: a point on its strip left of the text.
     if (auto menu = game::MenuDirector::instance; menu && menu->panelShowToast && menu->panelShowToast->canvasGroup) {

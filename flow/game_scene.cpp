@@ -5,6 +5,7 @@
 
 #include "core/bound.h"
 #include "core/update_manager.h"
+#include "engine/anim/particle_system.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
@@ -13,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_art.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/event_system.h"
@@ -21,6 +23,7 @@
 #include "floor/cameras/camera_for_game_state.h"
 #include "floor/cameras/camera_manager.h"
 #include "floor/cameras/main_camera.h"
+#include "floor/economy/currencies.h"
 #include "floor/economy/upgrade_list.h"
 #include "floor/items/physical_currency_manager.h"
 #include "floor/items/scene_pieces.h"
@@ -75,10 +78,15 @@ PlayerManager& BuildPlayer() {
 
 // The real camera renders; the game camera, a virtual one, follows the
 // player from behind and above, pitched the way a portrait phone game frames
-// its level, and the real camera follows it.
+// its level, and the real camera follows it. The cameras are placed before
+// the player steps onto its spawn point, 2 units nearer the camera, and the game
+// camera keeps the offset it finds then: it stands 20 up and 10 behind. That
+// keeps the player a quarter of the screen above its bottom with the floor
+// ahead: at the spawn point the bottom edge barely passes the front wall, and
+// the price tags on both sides of the opening are whole on screen.
 void BuildCameras(engine::Transform& player) {
-    constexpr engine::Vector3 kBehindAndAbove{0.0f, 17.0f, -12.0f};
-    constexpr engine::Vector3 kPitch{50.0f, 0.0f, 0.0f};
+    constexpr engine::Vector3 kBehindAndAbove{0.0f, 20.0f, -12.0f};
+    constexpr engine::Vector3 kPitch{47.0f, 0.0f, 0.0f};
     auto& real = engine::GameObject::Create("Main Camera");
     real.transform().SetPosition(player.position() + kBehindAndAbove);
     real.transform().SetEulerAngles(kPitch);
@@ -129,11 +137,23 @@ engine::Transform& BuildHud() {
     baseRect.SetAnchorMin({0.0f, 0.0f});
     baseRect.SetAnchorMax({0.0f, 0.0f});
     baseRect.SetSizeDelta({240.0f, 240.0f});
-    base.AddComponent<engine::Image>().SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.35f));
+    // The base is a see-through ring, so the player under the finger stays
+    // in sight; without the art both are plain see-through squares.
+    auto& baseImage = base.AddComponent<engine::Image>();
     auto& knob = engine::ui::CreateUIObject("Knob", &base.transform());
     engine::ui::RectOf(knob).SetSizeDelta({110.0f, 110.0f});
     auto& knobImage = knob.AddComponent<engine::Image>();
-    knobImage.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.8f));
+    if (auto art = engine::LoadSpriteArt("JoystickBase")) {
+        baseImage.SetSprite(art);
+    } else {
+        baseImage.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.35f));
+    }
+    if (auto art = engine::LoadSpriteArt("JoystickKnob")) {
+        knobImage.SetSprite(art);
+        knobImage.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.9f));
+    } else {
+        knobImage.SetColor(engine::Color(1.0f, 1.0f, 1.0f, 0.8f));
+    }
 
     auto& host = engine::GameObject::Create("Joystick");
     auto& joystick = host.AddComponent<InGameJoystickController>();
@@ -172,6 +192,27 @@ void BuildTutorial(LevelManager& level) {
     BuildTutorialArrows(LoadTutorialArrowsLayout(kFirstLevelLayout), level.transform());
 }
 
+// The bursts a pick-up gives off, one system per coin in the coin's colour:
+// short-lived dots rising from where the item was taken.
+void BuildPickUpParticles(GameDirector& director) {
+    const CoinType coins[] = {CoinType::IceCream, CoinType::Money, CoinType::Gems};
+    const char* names[] = {"moneyParticles", "bitcoinParticles", "dogecoinParticles"};
+    for (size_t i = 0; i < 3; ++i) {
+        auto& object = engine::GameObject::Create(names[i]);
+        object.transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});  // forward points up
+        auto& particles = object.AddComponent<engine::ParticleSystem>();
+        particles.main.loop = false;
+        particles.main.playOnAwake = false;
+        particles.main.startLifetime = 0.6f;
+        particles.main.startSpeed = 2.5f;
+        particles.main.startSize = 0.3f;
+        particles.main.startColor = Currencies::Instance()->GetColorFor(coins[i]);
+        particles.emission.enabled = false;
+        engine::Ref<engine::ParticleSystem> ref(&particles);
+        (i == 0 ? director.moneyParticles : i == 1 ? director.bitcoinParticles : director.dogecoinParticles) = ref;
+    }
+}
+
 void BuildScene(engine::Scene&) {
     auto& managers = engine::GameObject::Create("Managers");
     managers.AddComponent<UpdateManager>();
@@ -191,6 +232,7 @@ void BuildScene(engine::Scene&) {
     director.players.emplace_back(&player);
     BuildCameras(player.transform());
     BuildPanels(BuildHud());
+    BuildPickUpParticles(director);
     director.touchManager = &engine::GameObject::Create("TouchManager").AddComponent<TouchManager>();
     LevelManager& level = BuildLevelFromAssets(kFirstLevelLayout);
     director.listLevels.emplace_back(&level);

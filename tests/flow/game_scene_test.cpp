@@ -131,10 +131,11 @@ TEST_F(GameScene, TheFirstLevelIsBuiltFromItsLayoutAndStartsFresh) {
     EXPECT_EQ(Count(*level.initialResources), 5);
     EXPECT_EQ(Count(*level.resourceAreas[0]->producedStorage), 5);
     EXPECT_EQ(level.GetLevelProgression(), 0.0f);
-    // The transformers' inputs stand on the open floor: they can be stocked
-    // before their area is bought.
+    // The transformers' inputs stand inside their rooms: a closed area takes
+    // no items, or the first ice creams could be fed to a transformer that
+    // never runs and the level could never produce again.
     for (size_t i = 1; i < level.resourceAreas.size(); ++i)
-        EXPECT_TRUE(level.resourceAreas[i]->sinks[0]->gameObject().activeInHierarchy()) << "area " << i;
+        EXPECT_FALSE(level.resourceAreas[i]->sinks[0]->gameObject().activeInHierarchy()) << "area " << i;
 
     // Nobody is hired yet; the player stands on the first spawn point.
     ASSERT_FALSE(level.assistants.empty());
