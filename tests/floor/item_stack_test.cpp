@@ -139,7 +139,9 @@ TEST_F(ItemStack, APushLeavesEveryItemOnItsSlotWithTheLookOfThatSlot) {
         EXPECT_EQ(stack.physicalResources[c.landing], item);
         for (size_t i = 0; i < stack.physicalResources.size(); ++i) {
             const PhysicalCurrency& each = *stack.physicalResources[i];
-            if (i != c.landing) EXPECT_EQ(each.transform().localPosition(), engine::Vector3(0.0f)) << i;
+            if (i != c.landing) {
+                EXPECT_EQ(each.transform().localPosition(), engine::Vector3(0.0f)) << i;
+            }
             EXPECT_EQ(each.meshRenderer->sharedMaterial(),
                       i % 2 == 0 ? parameters.lightResourceMaterial : parameters.darkResourceMaterial)
                 << i;
