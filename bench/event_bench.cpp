@@ -21,7 +21,8 @@ struct Stepped {
 // Stands for a component whose per-frame step does a little work of its own.
 struct Ticker : engine::Object, Stepped {
     void OnUpdate() { ++frames; }
-    void Step() override { ++frames; }
+    // Not inlined, as a handler called through the event is not.
+    __attribute__((noinline)) void Step() override { ++frames; }
     void OnValue(int value) { total += value; }
     int64_t frames = 0;
     int64_t total = 0;
