@@ -86,6 +86,14 @@ public:
     // The bound object (or lambda owner), nullptr for a free function.
     const void* Target() const { return target; }
 
+    // What an event's raise reads of a handler: the function to call with
+    // the target straight (null when the call must go through Invoke), and
+    // the liveness token (null when the target is no engine Object).
+    using Direct = R (*)(void*, Args...);
+    Direct DirectCall() const { return direct; }
+    void* DirectTarget() const { return target; }
+    const LifeToken* Life() const { return life.get(); }
+
     // Calls the delegate; an unbound one throws std::bad_function_call and one
     // whose target is gone throws MissingReferenceError.
     R Invoke(Args... args) const {
@@ -220,8 +228,6 @@ private:
         if constexpr (!std::is_void_v<Owner>) d.Watch(owner);
         return d;
     }
-
-    using Direct = R (*)(void*, Args...);
 
     const Ops* ops = nullptr;
     Direct direct = nullptr;  // set for a member function that can be called straight

@@ -42,6 +42,7 @@ public:
                 CopyLive(*current, *next, kNone);
             }
             next->push_back(handler);
+            next->Seal();
             return next;
         });
     }
@@ -69,6 +70,7 @@ public:
             auto next = std::make_shared<List>();
             next->reserve(current->size());
             CopyLive(*current, *next, found);
+            next->Seal();
             return next;
         });
         return removed;
@@ -94,12 +96,15 @@ public:
         // Held for the raise: a handler may replace the event's list.
         const std::shared_ptr<const List> list = handlers;
         bool sawDead = false;
-        for (const Handler& h : *list) {
-            if (!h.IsAlive()) {
+        for (const Call& call : list->calls) {
+            if (call.life && !call.life->alive) {
                 sawDead = true;
                 continue;
             }
-            h.InvokeUnchecked(args...);
+            if (call.direct)
+                call.direct(call.target, args...);
+            else
+                call.handler->InvokeUnchecked(args...);
         }
         if (sawDead) Prune(list);
     }
@@ -118,7 +123,23 @@ public:
     bool IsEmpty() const { return Count() == 0; }
 
 private:
-    using List = std::vector<Handler>;
+    // What a raise reads per handler, packed tight: a raise with many
+    // handlers walks this, not the handlers themselves.
+    struct Call {
+        typename Handler::Direct direct;
+        void* target;
+        const LifeToken* life;
+        const Handler* handler;
+    };
+    // The handlers in order, and their calls; made once, then never changed.
+    struct List : std::vector<Handler> {
+        std::vector<Call> calls;
+        void Seal() {
+            calls.clear();
+            calls.reserve(this->size());
+            for (const Handler& h : *this) calls.push_back({h.DirectCall(), h.DirectTarget(), h.Life(), &h});
+        }
+    };
     static constexpr size_t kNone = static_cast<size_t>(-1);
 
     static void CopyLive(const List& from, List& to, size_t skip) {
@@ -143,6 +164,7 @@ private:
         if (handlers != seen) return;
         auto next = std::make_shared<List>();
         CopyLive(*seen, *next, kNone);
+        next->Seal();
         if (next->empty())
             handlers.reset();
         else

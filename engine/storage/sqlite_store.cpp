@@ -63,29 +63,46 @@ SqliteStore::SqliteStore(std::filesystem::path filePath) : path(std::move(filePa
                 "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
         selectValue = Prepare(db, "SELECT type, value FROM prefs WHERE key = ?1");
         selectKeys = Prepare(db, "SELECT key FROM prefs ORDER BY key");
-        writerDb = Open(SQLITE_OPEN_READWRITE);
-        // With WAL a commit is durable once the journal is synced; FULL keeps
-        // that sync on every commit (it is the writer's wait, not the game's).
-        Execute(writerDb, "PRAGMA synchronous=FULL");
-        upsertValue = Prepare(writerDb,
-                              "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-                              "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
-        deleteValue = Prepare(writerDb, "DELETE FROM prefs WHERE key = ?1");
-        deleteAll = Prepare(writerDb, "DELETE FROM prefs");
     } catch (...) {
         Close();
         throw;
     }
+}
+
+// At the first write, not at the opening: a run that writes nothing (a
+// short headless one) pays for no second connection and no thread.
+void SqliteStore::StartWriter() {
+    if (writer.joinable()) return;
+    sqlite3* connection = Open(SQLITE_OPEN_READWRITE);
+    try {
+        // With WAL a commit is durable once the journal is synced; FULL keeps
+        // that sync on every commit (it is the writer's wait, not the game's).
+        Execute(connection, "PRAGMA synchronous=FULL");
+        upsertValue = Prepare(connection,
+                              "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+                              "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
+        deleteValue = Prepare(connection, "DELETE FROM prefs WHERE key = ?1");
+        deleteAll = Prepare(connection, "DELETE FROM prefs");
+    } catch (...) {
+        upsertValue.reset();
+        deleteValue.reset();
+        deleteAll.reset();
+        sqlite3_close(connection);
+        throw;
+    }
+    writerDb = connection;
     writer = std::thread([this] { WriterLoop(); });
 }
 
 SqliteStore::~SqliteStore() {
-    {
-        std::lock_guard lock(mutex);
-        stopping = true;
+    if (writer.joinable()) {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        wake.notify_one();
+        writer.join();
     }
-    wake.notify_one();
-    writer.join();
     Close();
 }
 
@@ -123,6 +140,7 @@ void SqliteStore::Execute(sqlite3* connection, const char* sql) const {
 }
 
 uint64_t SqliteStore::Enqueue(Write write) {
+    StartWriter();
     uint64_t sequence;
     {
         std::lock_guard lock(mutex);

@@ -69,6 +69,7 @@ private:
     Statement Prepare(sqlite3* connection, const char* sql) const;
     void Execute(sqlite3* connection, const char* sql) const;
     void Close();
+    void StartWriter();
     [[noreturn]] void Fail(sqlite3* connection, std::string_view what) const;
 
     // Queues a write (holding its value for reads when it has one) and
@@ -83,7 +84,7 @@ private:
 
     std::filesystem::path path;
     sqlite3* db = nullptr;        // reads, on the caller's thread
-    sqlite3* writerDb = nullptr;  // writes, on the writer thread
+    sqlite3* writerDb = nullptr;  // writes, on the writer thread (from the first write)
     // Prepared once and reset after each use.
     Statement selectValue;
     Statement selectKeys;
