@@ -94,7 +94,8 @@ engine::Ref<PhysicalCurrency> PhysicalCurrencyManager::Pop(CoinType coin) {
     engine::Ref<PhysicalCurrency> item = physicalResources[static_cast<size_t>(found)];
     resources.erase(resources.begin() + index);
     physicalResources.erase(physicalResources.begin() + index);
-    for (size_t i = 0; i < physicalResources.size(); ++i) {
+    // The items below the popped one keep their slots and their look.
+    for (size_t i = static_cast<size_t>(found); i < physicalResources.size(); ++i) {
         physicalResources[i]->MoveTo(Slot(i), std::nullopt, true);
         // The items that slid down take the look of their new position, so
         // the shown count and the alternation stay right between pushes.
