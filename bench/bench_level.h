@@ -5,11 +5,20 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
+#include "core/events_manager.h"
+#include "engine/core/engine.h"
+#include "engine/storage/key_value_store.h"
+#include "engine/storage/player_prefs.h"
+#include "floor/items/floor_templates.h"
 #include "floor/level/level_manager.h"
+#include "floor/player/touch_manager.h"
+#include "flow/game_scene.h"
 #include "floor/economy/level_config.h"
 #include "floor/items/physical_currency_manager.h"
 #include "floor/stations/resource_area.h"
@@ -53,6 +62,32 @@ inline void FillInputs(game::LevelManager& level, int32_t items) {
         sinks[static_cast<size_t>(i)]->Setup(game::StorageData{sinks[static_cast<size_t>(i)]->consumedCoinType, share});
     }
 }
+
+// The game scene with its level fully unlocked, on `store`; the hub and the
+// touches start clean and are left clean.
+class UnlockedLevel {
+public:
+    explicit UnlockedLevel(std::shared_ptr<engine::KeyValueStore> store) {
+        engine::PlayerPrefs::SetStore(std::move(store));
+        game::EventsManager::ResetAllForTests();
+        game::TouchManager::ResetForTests();
+        game::RegisterFloorTemplates();
+        engine = std::make_unique<engine::Engine>();
+        level = &game::LoadGameScene(engine->scenes());
+        UnlockEverything(*level);
+    }
+    ~UnlockedLevel() {
+        engine.reset();
+        game::TouchManager::ResetForTests();
+        game::EventsManager::ResetAllForTests();
+        engine::PlayerPrefs::SetStore(nullptr);
+    }
+    UnlockedLevel(const UnlockedLevel&) = delete;
+    UnlockedLevel& operator=(const UnlockedLevel&) = delete;
+
+    std::unique_ptr<engine::Engine> engine;
+    game::LevelManager* level = nullptr;
+};
 
 // A fresh directory under the system's temporary one, removed at the end.
 class TempDirectory {

@@ -13,14 +13,11 @@
 #include <numeric>
 #include <vector>
 
+#include "bench/allocation_count.h"
 #include "bench/bench_level.h"
-#include "core/events_manager.h"
 #include "engine/core/engine.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/storage/sqlite_store.h"
-#include "floor/items/floor_templates.h"
-#include "floor/player/touch_manager.h"
-#include "flow/game_scene.h"
 
 namespace {
 
@@ -39,33 +36,26 @@ void BM_FullLevelFrames(benchmark::State& state) {
         state.SkipWithError("cannot create a temporary directory");
         return;
     }
-    engine::PlayerPrefs::SetStore(std::make_shared<engine::SqliteStore>(dir.path / "prefs.sqlite"));
-    game::EventsManager::ResetAllForTests();
-    game::TouchManager::ResetForTests();
-    game::RegisterFloorTemplates();
-    {
-        engine::Engine engine;
-        game::LevelManager& level = game::LoadGameScene(engine.scenes());
-        bench_level::UnlockEverything(level);
-        bench_level::FillInputs(level, static_cast<int32_t>(state.range(0)));
-        engine.RunFrames(120);  // the purchases' tweens and first saves settle
-        std::vector<double> frames(kFrames);
-        for (auto _ : state) {
-            for (double& frame : frames) {
-                const double start = ThreadCpuMicroseconds();
-                engine.Tick(kFrameSeconds);
-                frame = ThreadCpuMicroseconds() - start;
-            }
+    bench_level::UnlockedLevel scene(std::make_shared<engine::SqliteStore>(dir.path / "prefs.sqlite"));
+    engine::Engine& engine = *scene.engine;
+    bench_level::FillInputs(*scene.level, static_cast<int32_t>(state.range(0)));
+    engine.RunFrames(120);  // the purchases' tweens and first saves settle
+    std::vector<double> frames(kFrames);
+    const uint64_t allocationsBefore = bench_alloc::AllocationsOnThisThread();
+    for (auto _ : state) {
+        for (double& frame : frames) {
+            const double start = ThreadCpuMicroseconds();
+            engine.Tick(kFrameSeconds);
+            frame = ThreadCpuMicroseconds() - start;
         }
-        std::sort(frames.begin(), frames.end());
-        state.counters["mean_us"] = std::accumulate(frames.begin(), frames.end(), 0.0) / kFrames;
-        state.counters["p99_us"] = frames[static_cast<size_t>(kFrames * 0.99)];
-        state.counters["worst_us"] = frames.back();
-        engine::PlayerPrefs::Save();
     }
-    game::TouchManager::ResetForTests();
-    game::EventsManager::ResetAllForTests();
-    engine::PlayerPrefs::SetStore(nullptr);
+    const uint64_t allocations = bench_alloc::AllocationsOnThisThread() - allocationsBefore;
+    std::sort(frames.begin(), frames.end());
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / kFrames;
+    state.counters["mean_us"] = std::accumulate(frames.begin(), frames.end(), 0.0) / kFrames;
+    state.counters["p99_us"] = frames[static_cast<size_t>(kFrames * 0.99)];
+    state.counters["worst_us"] = frames.back();
+    engine::PlayerPrefs::Save();
 }
 BENCHMARK(BM_FullLevelFrames)->Arg(200)->Arg(400)->Arg(800)->Iterations(1)->Unit(benchmark::kMillisecond);
 

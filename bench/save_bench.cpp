@@ -10,47 +10,31 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "bench/bench_level.h"
-#include "core/events_manager.h"
-#include "engine/core/engine.h"
 #include "engine/storage/key_value_store.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/storage/sqlite_store.h"
-#include "floor/items/floor_templates.h"
-#include "floor/player/touch_manager.h"
 #include "flow/data_manager.h"
-#include "flow/game_scene.h"
 #include "flow/player_director.h"
 
 namespace {
 
 void RefreshingSave(benchmark::State& state, std::shared_ptr<engine::KeyValueStore> store, bool untilCommitted) {
-    engine::PlayerPrefs::SetStore(store);
-    game::EventsManager::ResetAllForTests();
-    game::TouchManager::ResetForTests();
-    game::RegisterFloorTemplates();
-    {
-        engine::Engine engine;
-        game::LevelManager& level = game::LoadGameScene(engine.scenes());
-        bench_level::UnlockEverything(level);
-        engine.RunFrames(2);
-        game::PlayerDirector& director = *game::PlayerDirector::instance;
-        int64_t saves = 0;
-        for (auto _ : state) {
-            director.nickname = "Player " + std::to_string(++saves);
-            if (!director.SavePlayer(true)) state.SkipWithError("the save failed");
-            if (untilCommitted) engine::PlayerPrefs::Save();
-        }
-        engine::PlayerPrefs::Save();
-        if (const std::string failure = engine::PlayerPrefs::TakeWriteFailure(); !failure.empty())
-            state.SkipWithError(failure.c_str());
-        state.SetBytesProcessed(state.iterations() *
-                                static_cast<int64_t>(director.dataManager.DocumentText().size()));
+    bench_level::UnlockedLevel scene(std::move(store));
+    scene.engine->RunFrames(2);
+    game::PlayerDirector& director = *game::PlayerDirector::instance;
+    int64_t saves = 0;
+    for (auto _ : state) {
+        director.nickname = "Player " + std::to_string(++saves);
+        if (!director.SavePlayer(true)) state.SkipWithError("the save failed");
+        if (untilCommitted) engine::PlayerPrefs::Save();
     }
-    game::TouchManager::ResetForTests();
-    game::EventsManager::ResetAllForTests();
-    engine::PlayerPrefs::SetStore(nullptr);
+    engine::PlayerPrefs::Save();
+    if (const std::string failure = engine::PlayerPrefs::TakeWriteFailure(); !failure.empty())
+        state.SkipWithError(failure.c_str());
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(director.dataManager.DocumentText().size()));
 }
 
 void BM_RefreshingSaveFullLevel_Memory(benchmark::State& state) {

@@ -265,12 +265,12 @@ TEST_F(PhysicsTriggerTest, ListenersFollowChangesOfComponentsAndParentsMidContac
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
+        std::vector<Contact> otherLog;  // outlives the engine, which tells it of the last exit
         Engine fresh;
         zoneLog.clear();
         playerLog.clear();
         feetLog.clear();
         second.clear();
-        std::vector<Contact> otherLog;
         GameObject& zone = Zone().gameObject();
         GameObject& player = GameObject::Create("player");
         player.AddComponent<Rigidbody>().isKinematic = true;
