@@ -56,6 +56,9 @@ void BM_TriggerStep(benchmark::State& state) {
     const float depth = static_cast<float>((triggers + 19) / 20) * 2.0f;
     int64_t step = 0;
     int64_t pairs = 0;
+    // A first step finds every collider's body and listeners and sizes the
+    // step's scratch; the steps measured after it are the steady state.
+    world.Step(0.02f);
     const uint64_t allocationsBefore = bench_alloc::AllocationsOnThisThread();
     for (auto _ : state) {
         // Each body walks its own diagonal across the grid, about a metre a second.
@@ -68,7 +71,6 @@ void BM_TriggerStep(benchmark::State& state) {
         ++step;
     }
     state.counters["pairs/step"] = benchmark::Counter(static_cast<double>(pairs) / static_cast<double>(step));
-    // Including the first steps, which size the step's scratch once.
     state.counters["allocs/step"] = benchmark::Counter(
         static_cast<double>(bench_alloc::AllocationsOnThisThread() - allocationsBefore) / static_cast<double>(step));
     state.SetItemsProcessed(state.iterations());

@@ -134,9 +134,12 @@ void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
     // Sort and sweep along x: only colliders whose x ranges overlap are tested.
     byMinX.resize(entries.size());
     for (uint32_t i = 0; i < byMinX.size(); ++i) byMinX[i] = i;
-    std::stable_sort(byMinX.begin(), byMinX.end(), [&](uint32_t a, uint32_t b) {
-        return entries[a].bounds.center.x - entries[a].bounds.extents.x <
-               entries[b].bounds.center.x - entries[b].bounds.extents.x;
+    // Ties go by creation order, as a stable sort would leave them, without
+    // the buffer a stable sort allocates.
+    std::sort(byMinX.begin(), byMinX.end(), [&](uint32_t a, uint32_t b) {
+        const float minA = entries[a].bounds.center.x - entries[a].bounds.extents.x;
+        const float minB = entries[b].bounds.center.x - entries[b].bounds.extents.x;
+        return minA != minB ? minA < minB : a < b;
     });
     open.clear();
     for (uint32_t index : byMinX) {
