@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/color.h"
 #include "engine/desktop/window.h"
@@ -68,6 +69,7 @@ public:
     Color backgroundColor() const override;
     int32_t windowWidth() const override { return width; }
     int32_t windowHeight() const override { return height; }
+    std::vector<WindowLabel> WorldLabels() const override;
     // Writes the last drawn frame as a PNG; std::runtime_error when it can't.
     void SaveScreenshot(const std::filesystem::path& path) override;
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/color.h"
 #include "engine/math.h"
@@ -29,6 +30,14 @@ struct WindowSettings {
     bool screenshot = false;
 };
 
+// A label or pop-up floating over the world, as the last frame drew it: its
+// text (a pop-up: its object's name) and its rect in window pixels from the
+// top-left.
+struct WindowLabel {
+    std::string text;
+    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+};
+
 class Window {
 public:
     virtual ~Window() = default;
@@ -46,6 +55,8 @@ public:
     virtual Color backgroundColor() const = 0;
     virtual int32_t windowWidth() const = 0;
     virtual int32_t windowHeight() const = 0;
+    // The floating labels and pop-ups of the last drawn frame.
+    virtual std::vector<WindowLabel> WorldLabels() const = 0;
     // Writes the last drawn frame as a PNG; std::runtime_error when it can't.
     virtual void SaveScreenshot(const std::filesystem::path& path) = 0;
 };
