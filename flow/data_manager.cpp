@@ -138,7 +138,9 @@ void DataManager::PlayerDataToPlayerManager(PlayerData data) const {
 
 std::string DataManager::DocumentText() const { return engine::json::ToJson(PlayerManagerToPlayerData()); }
 
-void DataManager::SaveData() const { engine::PlayerPrefs::SetString(kPlayerDataKey, DocumentText()); }
+// The frame does not wait for the disk: the store commits the document
+// behind it, and a failure comes back to the save check.
+void DataManager::SaveData() const { engine::PlayerPrefs::SetStringInBackground(kPlayerDataKey, DocumentText()); }
 
 DataManager::LoadReport DataManager::LoadData() const {
     LoadReport report;

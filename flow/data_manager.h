@@ -82,7 +82,9 @@ public:
 
     // The compact text of the director's current state.
     std::string DocumentText() const;
-    // Writes the document; the store's error passes to the caller.
+    // Hands the document to the store, which commits it behind the frame: an
+    // error at once passes to the caller, a later one to the save check
+    // (PlayerPrefs::TakeWriteFailure).
     void SaveData() const;
     // Reads the stored document (empty text when absent) part by part into
     // the director: a readable part replaces the director's, a missing or
