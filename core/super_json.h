@@ -173,7 +173,7 @@ public:
 
     template <class T>
     static constexpr bool IsGenericList() {
-        return engine::json::detail::IsVector<std::remove_cvref_t<T>>::value;
+        return engine::json::IsVector<std::remove_cvref_t<T>>::value;
     }
     static bool IsGenericList(const Value& value) { return value.IsList(); }
     template <class T>
@@ -211,7 +211,7 @@ private:
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
             if (text.empty() || error != std::errc() || end != text.data() + text.size()) Misfit(key, "a number");
             field = static_cast<F>(number);
-        } else if constexpr (engine::json::detail::IsVector<F>::value) {
+        } else if constexpr (engine::json::IsVector<F>::value) {
             if (!value.IsList()) Misfit(key, "a list");
             F list;
             for (const Value& element : value.AsList()) {

@@ -28,11 +28,9 @@ template <class T>
 void RequiredRecordField(const nlohmann::ordered_json& json, std::string_view key, T& out) {
     const std::string name(key);
     if (!json.is_object() || !json.contains(name)) throw engine::AssetFieldError(name, "the required field is missing");
-    engine::json::detail::ReadContext context;
-    if (!engine::json::ReadJsonValue(json.at(name), out, context)) {
-        const std::string path = context.path.empty() ? name : name + (context.path[0] == '[' ? "" : ".") + context.path;
-        throw engine::AssetFieldError(path, context.error);
-    }
+    engine::json::ReadContext context;
+    context.path = name;
+    if (!engine::json::ReadJsonValue(json.at(name), out, context)) throw engine::AssetFieldError(context.path, context.error);
 }
 
 }  // namespace game

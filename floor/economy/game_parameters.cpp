@@ -1,5 +1,7 @@
 #include "floor/economy/game_parameters.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -29,12 +31,19 @@ void ReadControlType(const nlohmann::ordered_json& json, GameParameters::Control
 }  // namespace
 
 int32_t GameParameters::GetMaxCapacity(CoinType coin) const {
-    switch (UpgradeList::Instance()->GetUpgradeLevelFor(coin)) {
+    const auto catalogue = UpgradeList::Instance();
+    switch (catalogue ? catalogue->GetUpgradeLevelFor(coin) : 0) {
         case 1: return maxCapacityUpgraded1;
         case 2: return maxCapacityUpgraded2;
         case 3: return maxCapacityUpgraded3;
         default: return maxCapacity;
     }
+}
+
+int32_t GameParameters::CarryingLimit(CoinType coin) const {
+    const double capacity = static_cast<double>(zefStorageFactor) * static_cast<double>(GetMaxCapacity(coin));
+    if (!(capacity > 0.0)) return 0;
+    return capacity >= static_cast<double>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(std::ceil(capacity));
 }
 
 std::string GameParameters::GetRandomName() {

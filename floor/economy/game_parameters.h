@@ -173,6 +173,10 @@ public:
     // maxCapacity, or maxCapacityUpgradedN after N bought inventory upgrades
     // of that coin (N = 1..3); any other count gives maxCapacity.
     int32_t GetMaxCapacity(CoinType coin) const;
+    // The most items of one coin the player carries: the capacity times the
+    // Zef storage factor, rounded up (a stack below a capacity of 30.5 still
+    // takes its 31st item).
+    int32_t CarryingLimit(CoinType coin) const;
     // No repeat until every name was drawn; std::out_of_range without names.
     std::string GetRandomName();
     // The resource path of a random registered "Characters/" template;

@@ -23,9 +23,10 @@ struct ChefData {
     // The wait counts from a stamp `chefEatTime` ahead, so the first chef
     // comes twice that long after the first start: the player gets to know
     // the floor before anyone interrupts.
-    void FirstSetup() {
+    void FirstSetup() { lastTime = FirstLastTime(); }
+    static std::string FirstLastTime() {
         const int32_t eat = TuningHolder::Parameters().chefEatTime;
-        lastTime = TavolinUtils::TextDate(engine::Clock::Current().UtcNow() + engine::TimeSpan::FromSeconds(eat));
+        return TavolinUtils::TextDate(engine::Clock::Current().UtcNow() + engine::TimeSpan::FromSeconds(eat));
     }
 };
 FROSTWORKS_RECORD(ChefData, lastTime, isCooking, currentStation)
