@@ -204,7 +204,7 @@ private:
             else if (text == "false" || text == "False") field = false;
             else Misfit(key, "true or false");
         } else if constexpr (std::is_arithmetic_v<F> || std::is_enum_v<F>) {
-            using N = std::conditional_t<std::is_enum_v<F>, std::underlying_type<F>, std::type_identity<F>>::type;
+            using N = typename std::conditional_t<std::is_enum_v<F>, std::underlying_type<F>, std::type_identity<F>>::type;
             if (!value.IsText()) Misfit(key, "a number");
             const std::string& text = value.Text();
             N number{};

@@ -290,10 +290,12 @@ std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
 
 }  // namespace engine::json
 
-// Calls FROSTWORKS_RECORD_FIELD on each argument, up to 256 of them; the
+// Calls FROSTWORKS_RECORD_FIELD on each argument, over 300 of them; the
 // deferred FROSTWORKS_RECORD_AGAIN lets each rescan take one more step.
 #define FROSTWORKS_RECORD_PARENS ()
 #define FROSTWORKS_RECORD_EXPAND(...) \
+    FROSTWORKS_RECORD_EXPAND4(FROSTWORKS_RECORD_EXPAND4(FROSTWORKS_RECORD_EXPAND4(FROSTWORKS_RECORD_EXPAND4(__VA_ARGS__))))
+#define FROSTWORKS_RECORD_EXPAND4(...) \
     FROSTWORKS_RECORD_EXPAND3(FROSTWORKS_RECORD_EXPAND3(FROSTWORKS_RECORD_EXPAND3(FROSTWORKS_RECORD_EXPAND3(__VA_ARGS__))))
 #define FROSTWORKS_RECORD_EXPAND3(...) \
     FROSTWORKS_RECORD_EXPAND2(FROSTWORKS_RECORD_EXPAND2(FROSTWORKS_RECORD_EXPAND2(FROSTWORKS_RECORD_EXPAND2(__VA_ARGS__))))
@@ -306,20 +308,30 @@ std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
     __VA_OPT__(FROSTWORKS_RECORD_AGAIN FROSTWORKS_RECORD_PARENS(__VA_ARGS__))
 #define FROSTWORKS_RECORD_AGAIN() FROSTWORKS_RECORD_STEP
 
-// Declares a record's fields, in document order, at namespace scope after
-// the struct and in the struct's own namespace (or its outer class's, for a
-// nested struct): the functions it defines are found by argument-dependent
-// lookup.
-#define FROSTWORKS_RECORD(Type, ...)                                                     \
+// Defines Visit(const Type&, visitor) and Visit(Type&, visitor), calling
+// visit(name, field) on each listed field in order.
+#define FROSTWORKS_FIELD_VISITOR(Visit, Type, ...)                                       \
     template <class FrostworksVisitor>                                                   \
-    [[maybe_unused]] inline void FrostworksVisitFields(const Type& record, FrostworksVisitor&& visit) { \
+    [[maybe_unused]] inline void Visit(const Type& record, FrostworksVisitor&& visit) {  \
         (void)record;                                                                    \
         (void)visit;                                                                     \
         FROSTWORKS_RECORD_FIELDS(__VA_ARGS__)                                            \
     }                                                                                    \
     template <class FrostworksVisitor>                                                   \
-    [[maybe_unused]] inline void FrostworksVisitFields(Type& record, FrostworksVisitor&& visit) { \
+    [[maybe_unused]] inline void Visit(Type& record, FrostworksVisitor&& visit) {        \
         (void)record;                                                                    \
         (void)visit;                                                                     \
         FROSTWORKS_RECORD_FIELDS(__VA_ARGS__)                                            \
     }
+
+// Declares a record's fields, in document order, at namespace scope after
+// the struct and in the struct's own namespace (or its outer class's, for a
+// nested struct): the functions it defines are found by argument-dependent
+// lookup.
+#define FROSTWORKS_RECORD(Type, ...) FROSTWORKS_FIELD_VISITOR(FrostworksVisitFields, Type, __VA_ARGS__)
+
+// Declares the fields of a struct that its owner reads in its own way (an
+// asset whose every field is required, some with readers of their own): the
+// same list, visited by FrostworksVisitDeclared, without making the struct a
+// record.
+#define FROSTWORKS_DECLARED_FIELDS(Type, ...) FROSTWORKS_FIELD_VISITOR(FrostworksVisitDeclared, Type, __VA_ARGS__)
