@@ -18,6 +18,9 @@
 #include "engine/desktop/desktop_backend.h"
 #include "engine/di/project_context.h"
 #include "engine/input/replay.h"
+#include "engine/input/screen.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/random.h"
 #include "engine/storage/data_directory.h"
 #include "engine/storage/player_prefs.h"
@@ -34,6 +37,9 @@
 #include "floor/zones/consumer.h"
 #include "flow/game_director.h"
 #include "flow/game_scene.h"
+#include "ui/panels/menu_director.h"
+#include "ui/panels/panel_show_toast.h"
+#include "ui/panels/panel_templates.h"
 #include "ui/widgets/ui_templates.h"
 
 namespace {
@@ -70,18 +76,43 @@ void PrintSummary(engine::Engine& engine, uint32_t seed, const std::string& data
 }
 
 // Beside a screenshot, where the things a reader (or a test) looks for
-// ended up in it: window pixels from the top-left, and the colour of the sky.
+// ended up in it: window pixels from the top-left, the colour of the sky,
+// each shown object's point (flagged "offscreen" when it falls outside the
+// window), and each floating label and pop-up as drawn.
 void WriteScreenshotNotes(const std::string& path, const engine::desktop::DesktopBackend& window) {
     std::ofstream out(path);
     out << "size " << window.windowWidth() << " " << window.windowHeight() << "\n";
     const engine::Color sky = window.backgroundColor();
     auto byte = [](float v) { return static_cast<int>(v * 255.0f + 0.5f); };
     out << "background " << byte(sky.r) << " " << byte(sky.g) << " " << byte(sky.b) << "\n";
+    for (const engine::desktop::WindowLabel& label : window.WorldLabels())
+        out << "label " << static_cast<int>(label.x) << " " << static_cast<int>(label.y) << " "
+            << static_cast<int>(label.width + 0.5f) << " " << static_cast<int>(label.height + 0.5f) << " "
+            << label.text << "\n";
     auto note = [&](const std::string& name, const engine::Component* at, engine::Vector3 lift) {
         engine::Vector2 pixel;
-        if (at && window.WorldToWindowPoint(at->transform().position() + lift, pixel))
-            out << name << " " << static_cast<int>(pixel.x) << " " << static_cast<int>(pixel.y) << "\n";
+        if (!at || !at->gameObject().activeInHierarchy() ||
+            !window.WorldToWindowPoint(at->transform().position() + lift, pixel))
+            return;
+        const bool inside = pixel.x >= 0.0f && pixel.y >= 0.0f && pixel.x < static_cast<float>(window.windowWidth()) &&
+                            pixel.y < static_cast<float>(window.windowHeight());
+        out << name << " " << static_cast<int>(pixel.x) << " " << static_cast<int>(pixel.y)
+            << (inside ? "" : " offscreen") << "\n";
     };
+    // A toast that shows: a point on its strip left of the text.
+    if (auto menu = game::MenuDirector::instance; menu && menu->panelShowToast && menu->panelShowToast->canvasGroup) {
+        const engine::CanvasGroup& toast = *menu->panelShowToast->canvasGroup;
+        const auto* rect = dynamic_cast<const engine::RectTransform*>(&toast.transform());
+        if (rect && toast.gameObject().activeInHierarchy() && toast.alpha() > 0.0f) {
+            // The engine's screen pixels from the lower left, to the window's from the top left.
+            const float scale = static_cast<float>(window.windowWidth()) / static_cast<float>(engine::Screen::width());
+            const auto corners = rect->WorldCorners();  // lower left, upper left, upper right, lower right
+            const engine::Vector3 at = engine::Lerp(corners[0], corners[1], 0.5f) * 0.9f +
+                                       engine::Lerp(corners[3], corners[2], 0.5f) * 0.1f;
+            out << "toast " << static_cast<int>(at.x * scale) << " "
+                << static_cast<int>(static_cast<float>(window.windowHeight()) - at.y * scale) << "\n";
+        }
+    }
     auto director = game::GameDirector::instance;
     if (!director) return;
     // The body's middle, not the feet, so the pixel lands on the player.
@@ -147,6 +178,7 @@ int main(int argc, char** argv) {
     try {
         game::RegisterFloorTemplates();
         game::RegisterUiTemplates();
+        game::InstallPanels();
         engine::Engine engine;
         std::unique_ptr<engine::desktop::DesktopBackend> window;
         if (!options.headless && display) {

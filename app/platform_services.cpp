@@ -6,6 +6,7 @@
 #include "engine/sdk/json_lines_analytics.h"
 #include "engine/sdk/message_channel.h"
 #include "engine/sdk/simulated_ad_network.h"
+#include "services/game_module_ads.h"
 
 namespace app {
 
@@ -22,6 +23,8 @@ PlatformServices InstallPlatformServices(const std::filesystem::path& dataDirect
         container.Bind<engine::IAdMediation>().FromInstance(ads);
         container.Bind<engine::INotifications>().FromInstance(notifications);
     });
+    // The game's ad services over that network, made when the container is built.
+    engine::di::ProjectContext::AddInstaller(game::GameModuleAds::InstallBindings);
     return services;
 }
 

@@ -2,7 +2,8 @@
 // The app's stand-ins for the platform's vendor services: a simulated ad
 // network, analytics lines and a notification schedule in the data directory.
 // They are made once the engine runs and bound into the project-wide container,
-// where the game's services resolve them.
+// where the game's services resolve them; the game's ad services are bound
+// over the network in the same container.
 
 #include <filesystem>
 #include <functional>

@@ -1,27 +1,22 @@
 #pragma once
-// Pictures on disk: a texture written as a PNG file and read back. The
-// files are our own snapshots, so the encoder stores the image data without
-// compressing it (zlib's "stored" blocks) and the decoder reads that form.
-// A PNG whose data is compressed, interlaced or of a pixel layout other than
-// 8-bit grey, grey+alpha, RGB or RGBA is refused with a PngError that says
-// so, as are truncated and corrupt files; nothing is read past the bytes the
-// file holds.
+// Pictures on disk: a texture written as a PNG file and read back, through
+// the engine's PNG reader and writer (engine/render/png.h). A PNG that is
+// interlaced or of a pixel layout other than 8-bit grey, grey+alpha, RGB or
+// RGBA is refused with a PngError that says so, as are truncated and corrupt
+// files; nothing is read past the bytes the file holds.
 
 #include <cstdint>
 #include <filesystem>
 #include <span>
-#include <stdexcept>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/render/png.h"
 #include "engine/render/texture.h"
 
 namespace game {
 
-class PngError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using PngError = engine::PngError;
 
 class FileHelper {
 public:

@@ -20,6 +20,7 @@
 #include "flow/game_info_manager.h"
 #include "flow/game_manager.h"
 #include "flow/player_director.h"
+#include "services/analytics_level.h"
 #include "ui/widgets/in_game_joystick_controller.h"
 
 namespace game {
@@ -60,6 +61,17 @@ public:
     }
 };
 
+// What analytics says about the level: the director's current one.
+class AnalyticsLevelAnswer : public IAnalyticsLevel {
+public:
+    bool HasLevel() const override {
+        auto director = GameDirector::instance;
+        return director && director->currentLevel;
+    }
+    Structs::Areas MaxArea() const override { return GameDirector::instance->currentLevel->GetMaxArea(); }
+    float LevelProgression() const override { return GameDirector::instance->currentLevel->GetLevelProgression(); }
+};
+
 }  // namespace
 
 void GameDirector::Awake() {
@@ -67,6 +79,7 @@ void GameDirector::Awake() {
     instance = engine::Ref<GameDirector>(this);
     BindUnlessBound<LevelDirectorAnswer, ILevelDirector>();
     BindUnlessBound<PrizeEarningsAnswer, IPrizeEarnings>();
+    BindUnlessBound<AnalyticsLevelAnswer, IAnalyticsLevel>();
 }
 
 void GameDirector::Setup() {
@@ -104,9 +117,16 @@ void GameDirector::Setup() {
     // the tuning asks for a countdown.
     if (auto manager = GameManager::instance; manager && !GameInfoManager::Parameters().useCountdown)
         manager->SetGameState(Structs::GameState::Game);
+    GameManager::PlayGameMusic();
 }
 
 void GameDirector::SetJoystick(bool enable) {
+    if (!enable) {
+        ++_joystickHolds;
+    } else {
+        if (_joystickHolds > 0) --_joystickHolds;
+        if (_joystickHolds > 0) return;
+    }
     // Switching off releases the player, forgets the finger and hides the
     // knob (the input's and the poll's own OnDisable), so the next touch
     // after switching on again is read from scratch.

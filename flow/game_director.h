@@ -56,8 +56,13 @@ public:
     // The scene's touch poll; switched off with the controls.
     engine::Ref<TouchManager> touchManager;
     // Switches the player's controls: its touch input, the joystick view and
-    // the touch poll. Panels switch them off while they show.
+    // the touch poll. Panels switch them off while they show and on when
+    // they hide; like the player's hold, each switch-off counts, and the
+    // controls come back only when every panel that switched them off has
+    // switched them on again (a switch-on with none pending turns them on).
     void SetJoystick(bool enable);
+    // How many switch-offs are pending.
+    int32_t joystickHolds() const { return _joystickHolds; }
 
     // Called on the player's first press: the hint goes (the HUD hides it
     // through IHandHint below).
@@ -81,6 +86,9 @@ public:
     // Pays `amount` items of the coin one by one onto the main player, and
     // into the warehouse once the player refuses one; returns at once.
     void GiveRewards(CoinType coinType, int32_t amount, bool takeWhenBlocked, std::function<void()> onComplete);
+
+private:
+    int32_t _joystickHolds = 0;
 };
 
 }  // namespace game

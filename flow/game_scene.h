@@ -6,11 +6,21 @@
 
 namespace engine {
 class SceneManager;
-}
+class Transform;
+}  // namespace engine
 
 namespace game {
 
 class LevelManager;
+
+// What the game scene asks of the panel layer above it: the menu director
+// and the scene-held panels under the screen canvas. The panel layer answers
+// (InstallPanels); a scene built without an answer has no panels.
+class IScenePanels {
+public:
+    virtual ~IScenePanels() = default;
+    virtual void BuildPanels(engine::Transform& canvas) = 0;
+};
 
 inline constexpr const char* kGameSceneName = "1-Game";
 // The layout asset of the first level.

@@ -24,6 +24,7 @@
 #include "flow/level_records.h"
 #include "flow/records/saved_game.h"
 #include "flow/start_game_director.h"
+#include "services/mobile_notifications_manager.h"
 #include "services/persistent_data_object.h"
 
 namespace game {
@@ -114,6 +115,7 @@ const std::vector<std::string_view>& PlayerDirector::KeptKeys() {
         SupervisorData::keyNotificationZefArrive,
         ExpeditionData::keyNotificationExpeditionArrive,
         SavingsData::keyNotificationOfflineEarnings,
+        MobileNotificationsManager::kIdsKey,
         engine::Device::kSecureDeviceIdentifierKey,
     };
     return keys;

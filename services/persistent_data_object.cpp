@@ -9,6 +9,8 @@ void PersistentDataObject::Awake() {
 }
 
 void PersistentDataObject::InitParameters() {
+    boolDictionary.emplace();
+    floatDictionary.emplace();
     intDictionary.emplace();
     stringDictionary.emplace();
     (*intDictionary)[INT_PARAMS::percentage_unlocked] = 0;
@@ -26,6 +28,27 @@ void PersistentDataObject::SetInt(INT_PARAMS key, int32_t value) {
 void PersistentDataObject::SetString(STRING_PARAMS key, const std::string& value) {
     if (!stringDictionary) stringDictionary.emplace();
     (*stringDictionary)[key] = value;
+}
+
+void PersistentDataObject::SetBool(BOOL_PARAMS key, bool value) {
+    if (!boolDictionary) boolDictionary.emplace();
+    (*boolDictionary)[key] = value;
+}
+
+void PersistentDataObject::SetFloat(FLOAT_PARAMS key, float value) {
+    if (!floatDictionary) floatDictionary.emplace();
+    (*floatDictionary)[key] = value;
+}
+
+bool PersistentDataObject::GetBool(BOOL_PARAMS key) const {
+    if (!boolDictionary || !boolDictionary->contains(key)) throw std::out_of_range("No analytics flag parameter set.");
+    return boolDictionary->at(key);
+}
+
+float PersistentDataObject::GetFloat(FLOAT_PARAMS key) const {
+    if (!floatDictionary || !floatDictionary->contains(key))
+        throw std::out_of_range("No analytics number parameter set.");
+    return floatDictionary->at(key);
 }
 
 int32_t PersistentDataObject::GetInt(INT_PARAMS key) const {

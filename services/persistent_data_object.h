@@ -12,6 +12,9 @@
 
 namespace game {
 
+// The flag and number tables have no keys of their own yet; no event reads them.
+enum class BOOL_PARAMS : int32_t {};
+enum class FLOAT_PARAMS : int32_t {};
 enum class INT_PARAMS : int32_t { percentage_unlocked = 0, step_number = 1 };
 enum class STRING_PARAMS : int32_t {
     station_max = 0,
@@ -60,6 +63,8 @@ public:
     // The first store to wake; later ones stay inert.
     static inline engine::Ref<PersistentDataObject> instance;
 
+    std::optional<std::map<BOOL_PARAMS, bool>> boolDictionary;
+    std::optional<std::map<FLOAT_PARAMS, float>> floatDictionary;
     std::optional<std::map<INT_PARAMS, int32_t>> intDictionary;
     std::optional<std::map<STRING_PARAMS, std::string>> stringDictionary;
     FTUE_STEP_NAME currentStep = FTUE_STEP_NAME::NoName;
@@ -67,11 +72,15 @@ public:
     void Awake() override;
     void InitParameters();
 
+    void SetBool(BOOL_PARAMS key, bool value);
     void SetInt(INT_PARAMS key, int32_t value);
     void SetString(STRING_PARAMS key, const std::string& value);
-    // Throws std::out_of_range for a key never written (or before InitParameters).
+    void SetFloat(FLOAT_PARAMS key, float value);
+    // Throw std::out_of_range for a key never written (or before InitParameters).
+    bool GetBool(BOOL_PARAMS key) const;
     int32_t GetInt(INT_PARAMS key) const;
     const std::string& GetString(STRING_PARAMS key) const;
+    float GetFloat(FLOAT_PARAMS key) const;
 
     void SetFtueStep(FTUE_STEP_NAME step);
     FTUE_STEP_NAME GetFtueStep() const { return currentStep; }

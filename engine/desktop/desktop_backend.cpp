@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/desktop/mixer_output.h"
+#include "engine/desktop/particle_painter.h"
 #include "engine/desktop/png_writer.h"
 #include "engine/desktop/scene_painter.h"
 #include "engine/desktop/ui_painter.h"
@@ -84,7 +85,7 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Open(const WindowSettings& setti
     SDL_GetRendererOutputSize(b->renderer, &w, &h);
     b->Resized(w, h);
 
-    if (settings.sound && !settings.screenshot && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    if (settings.sound && !settings.screenshot) {
         b->sound = MixerOutput::Open();
         if (b->sound) AudioMixerSystem::Current().SetOutput(b->sound);
     }
@@ -197,9 +198,10 @@ void DesktopBackend::Draw() {
         const auto all = Camera::allCameras();
         if (!all.empty()) camera = all.front();
     }
-    if (camera)
+    if (camera) {
         scene->Paint(*camera, *frame);
-    else
+        PaintParticles(*camera, *frame);
+    } else
         frame->Clear(ScenePainter::Background(nullptr));
     SDL_UpdateTexture(sceneTexture, nullptr, frame->pixels.data(), width * static_cast<int>(sizeof(uint32_t)));
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -239,6 +241,13 @@ void DesktopBackend::DrawAdOverlay() {
 bool DesktopBackend::WorldToWindowPoint(Vector3 world, Vector2& pixel) const {
     const Camera* camera = Camera::main();
     return camera && ProjectToFrame(*camera, world, width, height, pixel);
+}
+
+std::vector<WindowLabel> DesktopBackend::WorldLabels() const {
+    std::vector<WindowLabel> labels;
+    for (const DrawnLabel& label : ui->worldLabels())
+        labels.push_back({label.text, label.rect.x, label.rect.y, label.rect.w, label.rect.h});
+    return labels;
 }
 
 Color DesktopBackend::backgroundColor() const { return ScenePainter::Background(Camera::main()); }

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/color.h"
 #include "engine/math.h"
@@ -31,6 +32,14 @@ class MixerOutput;
 class ScenePainter;
 class UiPainter;
 struct Frame;
+
+// A label or pop-up floating over the world, as the last frame drew it: its
+// text (a pop-up: its object's name) and its rect in window pixels from the
+// top-left.
+struct WindowLabel {
+    std::string text;
+    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+};
 
 struct WindowSettings {
     int32_t width = 540;
@@ -77,6 +86,7 @@ public:
     Color backgroundColor() const;
     int32_t windowWidth() const { return width; }
     int32_t windowHeight() const { return height; }
+    std::vector<WindowLabel> WorldLabels() const;
     // Writes the last drawn frame as a PNG; std::runtime_error when it can't.
     void SaveScreenshot(const std::filesystem::path& path);
 

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -11,11 +17,45 @@ namespace engine::desktop {
 
 namespace {
 constexpr int kMixChannels = 32;
-}
+
+// While it lives, whatever the process writes to its standard error goes
+// nowhere: the audio back ends print straight to it, not through SDL.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved = dup(STDERR_FILENO);
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved >= 0) {
+            dup2(saved, STDERR_FILENO);
+            close(saved);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved = -1;
+};
+
+}  // namespace
 
 std::shared_ptr<MixerOutput> MixerOutput::Open() {
-    if (Mix_OpenAudio(AudioClip::kSynthFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("desktop: no sound (") + Mix_GetError() + ")");
+    std::string whyNot;
+    {
+        QuietStandardError quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            whyNot = SDL_GetError();
+        else if (Mix_OpenAudio(AudioClip::kSynthFrequency, AUDIO_S16SYS, 2, 1024) != 0)
+            whyNot = Mix_GetError();
+    }
+    if (!whyNot.empty()) {
+        Log::Warning("desktop: no sound (" + whyNot + "); playing silently");
         return nullptr;
     }
     int frequency = 0, channels = 0;

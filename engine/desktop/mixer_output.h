@@ -16,7 +16,10 @@ namespace engine::desktop {
 
 class MixerOutput : public AudioOutput {
 public:
-    // Opens the audio device; nullptr (and one warning) when there is none.
+    // Starts SDL's audio and opens the device; nullptr (and one warning) when
+    // there is none. The sound libraries' own complaints on the way (a
+    // machine without a sound card gets a page of them) are kept off the
+    // terminal.
     static std::shared_ptr<MixerOutput> Open();
     ~MixerOutput() override;
 

@@ -1,5 +1,5 @@
 #pragma once
-// Writes a screenshot as a PNG: 8-bit RGB rows, deflated with zlib.
+// Writes a screenshot as a PNG (8-bit RGB) through the engine's PNG writer.
 
 #include <cstdint>
 #include <filesystem>

@@ -24,9 +24,6 @@ namespace engine::desktop {
 
 namespace {
 
-// Labels on plain scene objects (a stack's count, a tag's price) are sized
-// for the phone's 1920-pixel-high screen.
-constexpr float kReferenceHeight = 1920.0f;
 // Unused text textures are let go after this many frames.
 constexpr uint64_t kTextLifetimeFrames = 120;
 constexpr int32_t kMinFontPixels = 6;
@@ -36,7 +33,6 @@ SDL_Color ToSdl(Color c) {
     auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
-
 
 // A point of the rect given by its four window corners (lower-left,
 // upper-left, upper-right, lower-right) at fractions u across and v up.
@@ -61,6 +57,18 @@ SDL_Rect ToClip(SDL_FRect r) {
     return {x0, y0, static_cast<int>(std::ceil(r.x + r.w)) - x0, static_cast<int>(std::ceil(r.y + r.h)) - y0};
 }
 
+HorizontalAlign HorizontalOf(TextAlignmentOptions a) {
+    const int v = static_cast<int>(a) & 0xFF;
+    return v == 2 ? HorizontalAlign::Center : v == 4 ? HorizontalAlign::Right : HorizontalAlign::Left;
+}
+
+VerticalAlign VerticalOf(TextAlignmentOptions a) {
+    const int v = static_cast<int>(a) >> 8;
+    return v == 2 ? VerticalAlign::Middle : v == 4 ? VerticalAlign::Bottom : VerticalAlign::Top;
+}
+
+}  // namespace
+
 Color Tinted(const Graphic& g) {
     Color c = g.color();
     const CanvasRenderer* cr = g.gameObject().GetComponent<CanvasRenderer>();
@@ -72,16 +80,6 @@ Color Tinted(const Graphic& g) {
     return c;
 }
 
-HorizontalAlign HorizontalOf(TextAlignmentOptions a) {
-    const int v = static_cast<int>(a) & 0xFF;
-    return v == 2 ? HorizontalAlign::Center : v == 4 ? HorizontalAlign::Right : HorizontalAlign::Left;
-}
-
-VerticalAlign VerticalOf(TextAlignmentOptions a) {
-    const int v = static_cast<int>(a) >> 8;
-    return v == 2 ? VerticalAlign::Middle : v == 4 ? VerticalAlign::Bottom : VerticalAlign::Top;
-}
-
 std::string Cased(const TextLabel& label) {
     std::string text = label.GetParsedText();
     if (HasStyle(label.fontStyle(), FontStyles::UpperCase) || HasStyle(label.fontStyle(), FontStyles::SmallCaps))
@@ -90,31 +88,23 @@ std::string Cased(const TextLabel& label) {
     return text;
 }
 
-}  // namespace
-
-struct UiPainter::Mapping {
-    const Camera* camera = nullptr;  // null: screen pixels map straight to the window
-    float scale = 1.0f;
-    int32_t windowWidth = 0;
-    int32_t windowHeight = 0;
-
-    bool Map(Vector3 world, SDL_FPoint& out) const {
-        if (!camera) {
-            out = {world.x * scale, static_cast<float>(windowHeight) - world.y * scale};
-            return true;
-        }
-        Vector2 p;
-        if (!ProjectToFrame(*camera, world, windowWidth, windowHeight, p)) return false;
-        out = {p.x, p.y};
+bool UiPainter::Mapping::Map(Vector3 world, SDL_FPoint& out) const {
+    if (!camera) {
+        out = {world.x * scale, static_cast<float>(windowHeight) - world.y * scale};
         return true;
     }
-    bool Corners(const RectTransform& rect, SDL_FPoint out[4]) const {
-        const auto world = rect.WorldCorners();
-        for (int i = 0; i < 4; ++i)
-            if (!Map(world[static_cast<size_t>(i)], out[i])) return false;
-        return true;
-    }
-};
+    Vector2 p;
+    if (!ProjectToFrame(*camera, world, windowWidth, windowHeight, p)) return false;
+    out = {p.x + shift.x, p.y + shift.y};
+    return true;
+}
+
+bool UiPainter::Mapping::Corners(const RectTransform& rect, SDL_FPoint out[4]) const {
+    const auto world = rect.WorldCorners();
+    for (int i = 0; i < 4; ++i)
+        if (!Map(world[static_cast<size_t>(i)], out[i])) return false;
+    return true;
+}
 
 UiPainter::UiPainter(SDL_Renderer* r, std::string font, std::string boldFont)
     : renderer(r), fontPath(std::move(font)), boldFontPath(std::move(boldFont)) {
@@ -127,6 +117,7 @@ UiPainter::UiPainter(SDL_Renderer* r, std::string font, std::string boldFont)
 
 UiPainter::~UiPainter() {
     for (auto& [key, text] : texts) SDL_DestroyTexture(text.texture);
+    for (auto& [key, art] : arts) SDL_DestroyTexture(art.texture);
     for (auto& [key, font] : fonts)
         if (font) TTF_CloseFont(font);
 }
@@ -141,16 +132,10 @@ void UiPainter::Paint(const Camera* camera, int32_t width, int32_t height, float
         if (!canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
         (canvas->renderMode == RenderMode::WorldSpace ? world : screen).push_back(canvas);
     }
-    if (camera) {
-        // Far to near, so a near tag covers a far one.
-        const Vector3 eye = camera->transform().position();
-        std::stable_sort(world.begin(), world.end(), [&](const Canvas* a, const Canvas* b) {
-            return glm::length(a->transform().position() - eye) > glm::length(b->transform().position() - eye);
-        });
-        Mapping map{camera, 1.0f, width, height};
-        for (const Canvas* canvas : world) PaintCanvas(*canvas, map);
-        PaintWorldLabels(*camera, width, height);
-    }
+    if (camera)
+        PaintWorld(*camera, std::move(world), width, height);
+    else
+        drawnWorldLabels.clear();
     std::stable_sort(screen.begin(), screen.end(),
                      [](const Canvas* a, const Canvas* b) { return a->renderOrder() < b->renderOrder(); });
     for (const Canvas* canvas : screen) {
@@ -274,10 +259,11 @@ void UiPainter::PaintImage(const Image& image, const SDL_FPoint corners[4], Colo
         FillPolygon({part[0], part[1], part[2], part[3]}, color);
         return;
     }
-    // A sprite: a rounded shape of its colour (art is not uploaded: the game's
-    // sprites are placeholders) with its initial when there is room.
     const Color tint = sprite->color();
     const Color fill{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+    if (!sprite->isPlaceholder() && sprite->texture() && PaintSpriteArt(*sprite, part, fill)) return;
+    // A sprite without art: a rounded shape of its colour with its initial
+    // when there is room.
     const float w = Distance(part[0], part[3]), h = Distance(part[0], part[1]);
     const float radius = 0.22f * std::min(w, h);
     std::vector<SDL_FPoint> outline;
@@ -298,27 +284,6 @@ void UiPainter::PaintImage(const Image& image, const SDL_FPoint corners[4], Colo
         DrawText(sprite->initial(), glyph, true, ink, Bounds(part), HorizontalAlign::Center, VerticalAlign::Middle,
                  false, false);
     }
-}
-
-void UiPainter::PaintWorldLabels(const Camera& camera, int32_t width, int32_t height) {
-    // A label on a plain scene object floats at the object, the same size
-    // whatever its distance, so a count reads across the floor.
-    const float scale = static_cast<float>(height) / kReferenceHeight;
-    auto draw = [&](const Graphic& g, const std::string& text, float size, bool bold) {
-        if (text.empty() || dynamic_cast<const RectTransform*>(&g.transform())) return;
-        Vector2 at;
-        if (!ProjectToFrame(camera, g.transform().position(), width, height, at)) return;
-        const Color color = Tinted(g);
-        const float px = size * scale * 1.4f;
-        DrawText(text, px, bold, color, SDL_FRect{at.x - 200.0f, at.y - px, 400.0f, 2.0f * px},
-                 HorizontalAlign::Center, VerticalAlign::Middle, false, true);
-    };
-    for (const TextLabel* label : FindObjectsOfType<TextLabel>(false))
-        if (label->isActiveAndEnabled())
-            draw(*label, Cased(*label), label->fontSize(), HasStyle(label->fontStyle(), FontStyles::Bold));
-    for (const Text* text : FindObjectsOfType<Text>(false))
-        if (text->isActiveAndEnabled())
-            draw(*text, text->drawnText(), static_cast<float>(text->cachedFontSize()), false);
 }
 
 void UiPainter::FillPolygon(const std::vector<SDL_FPoint>& outline, Color color) {
@@ -385,11 +350,22 @@ UiPainter::CachedText* UiPainter::TextTexture(const std::string& text, int32_t s
     return &texts.emplace(std::move(key), made).first->second;
 }
 
+int32_t UiPainter::FontPixels(float pixelSize) {
+    if (pixelSize < static_cast<float>(kMinFontPixels) * 0.5f) return 0;
+    return std::clamp(static_cast<int32_t>(std::lround(pixelSize)), kMinFontPixels, kMaxFontPixels);
+}
+
+SDL_Point UiPainter::MeasureText(const std::string& text, int32_t size, bool bold) {
+    if (fontsMissing || text.empty() || size == 0) return {0, 0};
+    const CachedText* t = TextTexture(text, size, bold, 0);
+    return t ? SDL_Point{t->width, t->height} : SDL_Point{0, 0};
+}
+
 SDL_Point UiPainter::DrawText(const std::string& text, float pixelSize, bool bold, Color color, SDL_FRect box,
                               HorizontalAlign h, VerticalAlign v, bool wrap, bool shadow) {
     if (fontsMissing || text.empty() || color.a <= 0.0f) return {0, 0};
-    const int32_t size = std::clamp(static_cast<int32_t>(std::lround(pixelSize)), kMinFontPixels, kMaxFontPixels);
-    if (pixelSize < static_cast<float>(kMinFontPixels) * 0.5f) return {0, 0};
+    const int32_t size = FontPixels(pixelSize);
+    if (size == 0) return {0, 0};
     const int32_t wrapWidth = wrap && box.w >= static_cast<float>(size) ? static_cast<int32_t>(box.w) : 0;
     CachedText* t = TextTexture(text, size, bold, wrapWidth);
     if (!t) return {0, 0};
@@ -417,14 +393,18 @@ SDL_Point UiPainter::DrawText(const std::string& text, float pixelSize, bool bol
 void UiPainter::SetClip(const SDL_Rect* clip) { SDL_RenderSetClipRect(renderer, clip); }
 
 void UiPainter::EvictOldText() {
-    for (auto it = texts.begin(); it != texts.end();) {
-        if (paintCount - it->second.lastUsed > kTextLifetimeFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = texts.erase(it);
-        } else {
-            ++it;
+    auto evict = [&](auto& cache) {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (paintCount - it->second.lastUsed > kTextLifetimeFrames) {
+                SDL_DestroyTexture(it->second.texture);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
         }
-    }
+    };
+    evict(texts);
+    evict(arts);
 }
 
 }  // namespace engine::desktop

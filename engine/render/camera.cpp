@@ -27,7 +27,56 @@ NearFar Unproject(const Matrix4x4& inverseProjection, Vector2 viewport) {
     return {Vector3(a) / a.w, Vector3(b) / b.w};
 }
 
+// Runs the post-render hooks of the enabled cameras in the render phase,
+// after whatever back end drew the frame.
+struct PostRenders : FrameSystem {
+    PostRenders() {
+        Engine::Current().Hook(FramePhase::Render, [] {
+            for (Camera* camera : Camera::allCameras())
+                if (camera->postRenderDestination()) camera->RunPostRender();
+        });
+    }
+};
+
 }  // namespace
+
+Matrix4x4 Camera::cullingMatrix() const {
+    return customCulling ? customCullingMatrix : projectionMatrix() * worldToCameraMatrix();
+}
+
+void Camera::SetCullingMatrix(const Matrix4x4& value) {
+    customCullingMatrix = value;
+    customCulling = true;
+}
+
+void Camera::ResetCullingMatrix() {
+    customCulling = false;
+    customCullingMatrix = Matrix4x4(1.0f);
+}
+
+void Camera::SetPostRender(Ref<Material> material, Ref<RenderTexture> destination,
+                           std::function<void(RenderTexture&)> rendered) {
+    if (!destination) throw std::invalid_argument("A camera's post-render hook needs a destination texture.");
+    postMaterial = std::move(material);
+    postDestination = std::move(destination);
+    postRendered = std::move(rendered);
+    postRenders = 0;
+    Engine::Current().System<PostRenders>();
+}
+
+void Camera::ClearPostRender() {
+    postMaterial = {};
+    postDestination = {};
+    postRendered = nullptr;
+}
+
+void Camera::RunPostRender() {
+    if (!postDestination) return;
+    ++postRenders;
+    // A copy of the callback: it may clear or replace the hook.
+    auto rendered = postRendered;
+    if (rendered) rendered(*postDestination);
+}
 
 float Camera::aspect() const {
     if (customAspect > 0.0f) return customAspect;

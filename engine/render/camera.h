@@ -7,6 +7,7 @@
 // along its view direction. Viewport points are the same in [0, 1].
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/color.h"
@@ -17,6 +18,8 @@
 #include "engine/render/texture.h"
 
 namespace engine {
+
+class Material;
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
 
@@ -48,6 +51,27 @@ public:
     Matrix4x4 cameraToWorldMatrix() const;
     Matrix4x4 projectionMatrix() const;
 
+    // What the camera culls against: projection × view, unless set. A world
+    // whose shaders bend it sets a wider box so that bent objects still draw.
+    Matrix4x4 cullingMatrix() const;
+    void SetCullingMatrix(const Matrix4x4& value);
+    void ResetCullingMatrix();
+    bool hasCustomCullingMatrix() const { return customCulling; }
+
+    // The post-render hook: after each render of this camera its image is
+    // copied into `destination` through `material`, then `rendered` runs with
+    // the destination. Headless there is no image: the copy is the state
+    // below, and the hook runs in the engine's render phase all the same.
+    void SetPostRender(Ref<Material> material, Ref<RenderTexture> destination,
+                       std::function<void(RenderTexture&)> rendered);
+    void ClearPostRender();
+    Ref<Material> postRenderMaterial() const { return postMaterial; }
+    Ref<RenderTexture> postRenderDestination() const { return postDestination; }
+    // Images copied through the hook since it was set.
+    int64_t postRenderCount() const { return postRenders; }
+    // Runs the hook once (the render phase calls it for every enabled camera).
+    void RunPostRender();
+
     Vector3 WorldToScreenPoint(Vector3 position) const;
     Vector3 ScreenToWorldPoint(Vector3 position) const;
     Vector3 WorldToViewportPoint(Vector3 position) const;
@@ -68,6 +92,12 @@ public:
 
 private:
     float customAspect = 0.0f;  // 0: follow the target
+    Matrix4x4 customCullingMatrix{1.0f};
+    bool customCulling = false;
+    Ref<Material> postMaterial;
+    Ref<RenderTexture> postDestination;
+    std::function<void(RenderTexture&)> postRendered;
+    int64_t postRenders = 0;
 };
 
 }  // namespace engine

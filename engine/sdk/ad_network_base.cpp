@@ -40,20 +40,24 @@ void AdNetworkBase::ReportInitialized(bool success, int32_t errorCode, std::stri
     Report(std::move(event), [this, success] { initialized = success; });
 }
 
-void AdNetworkBase::ReportLoaded(AdKind kind, const std::string& adUnitId) {
+AdEvent AdNetworkBase::MakeReport(AdEventType type, AdKind kind, const std::string& adUnitId,
+                                  const std::string& placement) {
     AdEvent event;
-    event.type = AdEventType::Loaded;
+    event.type = type;
     event.kind = kind;
     event.adUnitId = adUnitId;
-    Report(std::move(event), [this, kind, adUnitId] { loaded.insert({kind, adUnitId}); });
+    event.placement = placement;
+    return event;
+}
+
+void AdNetworkBase::ReportLoaded(AdKind kind, const std::string& adUnitId) {
+    Report(MakeReport(AdEventType::Loaded, kind, adUnitId),
+           [this, kind, adUnitId] { loaded.insert({kind, adUnitId}); });
 }
 
 void AdNetworkBase::ReportLoadFailed(AdKind kind, const std::string& adUnitId, int32_t errorCode,
                                      std::string message) {
-    AdEvent event;
-    event.type = AdEventType::LoadFailed;
-    event.kind = kind;
-    event.adUnitId = adUnitId;
+    AdEvent event = MakeReport(AdEventType::LoadFailed, kind, adUnitId);
     event.errorCode = errorCode;
     event.message = std::move(message);
     Report(std::move(event));
@@ -61,23 +65,34 @@ void AdNetworkBase::ReportLoadFailed(AdKind kind, const std::string& adUnitId, i
 
 void AdNetworkBase::ReportOpenFailed(AdKind kind, const std::string& adUnitId, const std::string& placement,
                                      int32_t errorCode, std::string message) {
-    AdEvent event;
-    event.type = AdEventType::OpenFailed;
-    event.kind = kind;
-    event.adUnitId = adUnitId;
-    event.placement = placement;
+    AdEvent event = MakeReport(AdEventType::OpenFailed, kind, adUnitId, placement);
     event.errorCode = errorCode;
     event.message = std::move(message);
     Report(std::move(event));
 }
 
 void AdNetworkBase::ReportClosed(AdKind kind, const std::string& adUnitId, const std::string& placement) {
-    AdEvent event;
-    event.type = AdEventType::Closed;
-    event.kind = kind;
-    event.adUnitId = adUnitId;
-    event.placement = placement;
-    Report(std::move(event), [this] { showing = false; });
+    Report(MakeReport(AdEventType::Closed, kind, adUnitId, placement), [this] { showing = false; });
+}
+
+void AdNetworkBase::Later(int frames, std::function<void()> action) {
+    std::weak_ptr<bool> alive = life;
+    // A callback posted while the queue runs waits for the next frame's turn.
+    MainThreadQueue::Post([this, alive, frames, action = std::move(action)]() mutable {
+        if (alive.expired()) return;
+        if (frames <= 1)
+            action();
+        else
+            Later(frames - 1, std::move(action));
+    });
+}
+
+void AdNetworkBase::ReportEarned(AdKind kind, const std::string& adUnitId, const std::string& placement,
+                                 std::string rewardLabel, int32_t amount) {
+    AdEvent event = MakeReport(AdEventType::Earned, kind, adUnitId, placement);
+    event.rewardLabel = std::move(rewardLabel);
+    event.amount = amount;
+    Report(std::move(event));
 }
 
 bool AdNetworkBase::RefuseLoad(AdKind kind, const std::string& adUnitId) {

@@ -32,6 +32,9 @@ protected:
     void AcceptSettings(const AdSettings& settings);
     static void RequireAdUnit(const std::string& adUnitId, const char* operation);
 
+    // A report about an ad unit (and a show of it, with a placement).
+    static AdEvent MakeReport(AdEventType type, AdKind kind, const std::string& adUnitId,
+                              const std::string& placement = {});
     // Posts `event` to the receiver object; `apply` runs on the main thread
     // just before it is delivered. Nothing is delivered once the network is gone.
     void Report(AdEvent event, std::function<void()> apply = {});
@@ -41,6 +44,12 @@ protected:
     void ReportOpenFailed(AdKind kind, const std::string& adUnitId, const std::string& placement, int32_t errorCode,
                           std::string message);
     void ReportClosed(AdKind kind, const std::string& adUnitId, const std::string& placement);
+    void ReportEarned(AdKind kind, const std::string& adUnitId, const std::string& placement,
+                      std::string rewardLabel, int32_t amount);
+
+    // Runs `action` on the main thread `frames` frames from now (at least 1),
+    // unless the network is gone by then.
+    void Later(int frames, std::function<void()> action);
 
     // The failures every network answers the same way; true (after the
     // report) when the call is refused.

@@ -59,11 +59,23 @@ const char* AdEventTypeName(AdEventType type) {
     return index < kEventNames.size() ? kEventNames[index] : "Unknown";
 }
 
+const std::string& AdSettings::AdUnitId(AdKind kind) const {
+    switch (kind) {
+        case AdKind::Rewarded: return rewardedAdUnitId;
+        case AdKind::Interstitial: return interstitialAdUnitId;
+        case AdKind::AppOpen: return appOpenAdUnitId;
+    }
+    return rewardedAdUnitId;
+}
+
 void ValidateAdSettings(const AdSettings& settings) {
     if (settings.appKey.empty())
         throw std::invalid_argument("Ad settings: appKey is empty; the ad network cannot initialise without it.");
     if (settings.receiverObjectName.empty())
         throw std::invalid_argument("Ad settings: receiverObjectName is empty; nobody would hear the ad reports.");
+    for (AdKind kind : {AdKind::Rewarded, AdKind::Interstitial, AdKind::AppOpen})
+        if (settings.AdUnitId(kind).empty())
+            throw std::invalid_argument(std::string("Ad settings: the ") + AdKindName(kind) + " ad unit id is empty.");
     if (settings.showPrivacyDialog) {
         if (settings.privacyPolicyUrl.empty())
             throw std::invalid_argument("Ad settings: the privacy dialog is on but privacyPolicyUrl is empty.");

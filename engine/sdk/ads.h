@@ -73,16 +73,23 @@ struct AdSettings {
     bool testMode = false;
     // The object whose MessageReceiver takes the reports.
     std::string receiverObjectName = "AdsEventReceiver";
+    // The ad unit each kind of ad loads and shows.
+    std::string rewardedAdUnitId = "rv-main";
+    std::string interstitialAdUnitId = "iv-main";
+    std::string appOpenAdUnitId = "aoa-main";
+
+    const std::string& AdUnitId(AdKind kind) const;
 };
 FROSTWORKS_RECORD(AdSettings, appKey, hasUserConsent, isAgeRestrictedUser, doNotSell, showPrivacyDialog,
-                  privacyPolicyUrl, termsOfServiceUrl, privacyDialogColors, testMode, receiverObjectName)
+                  privacyPolicyUrl, termsOfServiceUrl, privacyDialogColors, testMode, receiverObjectName,
+                  rewardedAdUnitId, interstitialAdUnitId, appOpenAdUnitId)
 
 // The same as a configuration asset: Resources::Load<AdSettingsAsset>("Ads/AdSettings")
 // reads assets/Ads/AdSettings.json, and the asset slices to AdSettings.
 class AdSettingsAsset : public Asset, public AdSettings {};
 
 // Throws std::invalid_argument naming the first setting that cannot work: an
-// empty app key or receiver name, a privacy dialog without its two links, a
+// empty app key, receiver name or ad unit id, a privacy dialog without its two links, a
 // dialog colour that is not a colour.
 void ValidateAdSettings(const AdSettings& settings);
 

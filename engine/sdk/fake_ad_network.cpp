@@ -46,19 +46,30 @@ void FakeAdNetwork::Show(AdKind kind, const std::string& adUnitId, const std::st
         return;
     }
     BeginShow(kind, adUnitId);
-    AdEvent event;
-    event.kind = kind;
-    event.adUnitId = adUnitId;
-    event.placement = placement;
-    event.type = AdEventType::Opened;
-    Report(event);
-    if (kind == AdKind::Rewarded && outcome.kind == Outcome::Kind::EarnAndClose) {
-        event.type = AdEventType::Earned;
-        event.rewardLabel = rewardLabel;
-        event.amount = rewardAmount;
-        Report(event);
+    Report(MakeReport(AdEventType::Opened, kind, adUnitId, placement));
+    switch (outcome.kind) {
+        case Outcome::Kind::OpenAndWait: waiting = ShowCall{kind, adUnitId, placement}; return;
+        case Outcome::Kind::CloseThenEarn:
+            ReportClosed(kind, adUnitId, placement);
+            Later(kLateRewardFrames, [this, kind, adUnitId, placement] {
+                ReportEarned(kind, adUnitId, placement, rewardLabel, rewardAmount);
+            });
+            return;
+        default: break;
     }
+    if (kind == AdKind::Rewarded && outcome.kind == Outcome::Kind::EarnAndClose)
+        ReportEarned(kind, adUnitId, placement, rewardLabel, rewardAmount);
     ReportClosed(kind, adUnitId, placement);
+}
+
+bool FakeAdNetwork::FinishShow(bool earned) {
+    if (!waiting) return false;
+    const ShowCall show = *waiting;
+    waiting.reset();
+    if (earned && show.kind == AdKind::Rewarded)
+        ReportEarned(show.kind, show.adUnitId, show.placement, rewardLabel, rewardAmount);
+    ReportClosed(show.kind, show.adUnitId, show.placement);
+    return true;
 }
 
 }  // namespace engine

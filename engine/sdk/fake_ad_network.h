@@ -3,10 +3,12 @@
 // until scripted again, every call is recorded, and the reports arrive on the
 // next frame through the same channel as the real ones. By default
 // initialisation and loads succeed and a shown ad rewards (when rewarded)
-// and closes.
+// and closes. A show can also close before its reward arrives, or open and
+// stay on screen until the test finishes it (FinishShow), or never report.
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,12 +25,16 @@ public:
         static LoadResult Fail(int32_t code = ad_error::kNoFill) { return {false, code}; }
     };
     struct Outcome {
-        enum class Kind { EarnAndClose, CloseWithoutReward, FailToOpen };
+        enum class Kind { EarnAndClose, CloseWithoutReward, FailToOpen, CloseThenEarn, OpenAndWait };
         Kind kind = Kind::EarnAndClose;
         int32_t errorCode = 0;
         static Outcome EarnAndClose() { return {Kind::EarnAndClose, 0}; }
         static Outcome CloseWithoutReward() { return {Kind::CloseWithoutReward, 0}; }
         static Outcome FailToOpen(int32_t code) { return {Kind::FailToOpen, code}; }
+        // The close is reported first and the reward kLateRewardFrames frames later.
+        static Outcome CloseThenEarn() { return {Kind::CloseThenEarn, 0}; }
+        // Opened, and nothing more until FinishShow (or ever, if never called).
+        static Outcome OpenAndWait() { return {Kind::OpenAndWait, 0}; }
     };
     struct LoadCall {
         AdKind kind;
@@ -40,6 +46,8 @@ public:
         std::string placement;
     };
 
+    static constexpr int kLateRewardFrames = 5;
+
     // Main thread.
     FakeAdNetwork();
 
@@ -50,6 +58,11 @@ public:
     void Initialize(const AdSettings& settings) override;
     void Load(AdKind kind, const std::string& adUnitId) override;
     void Show(AdKind kind, const std::string& adUnitId, const std::string& placement) override;
+
+    // Ends the show that waits (OpenAndWait): its reward when `earned` and it
+    // is rewarded, then its close. False when no show waits.
+    bool FinishShow(bool earned);
+    bool showWaiting() const { return waiting.has_value(); }
 
     // What the game asked for, in order.
     std::vector<AdSettings> initializations;
@@ -64,6 +77,7 @@ private:
     int32_t initializeError = 0;
     std::map<AdKind, LoadResult> loadScripts;
     std::map<AdKind, Outcome> showScripts;
+    std::optional<ShowCall> waiting;
 };
 
 }  // namespace engine

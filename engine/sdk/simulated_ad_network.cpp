@@ -54,24 +54,11 @@ void SimulatedAdNetwork::Load(AdKind kind, const std::string& adUnitId) {
 void SimulatedAdNetwork::Show(AdKind kind, const std::string& adUnitId, const std::string& placement) {
     if (RefuseShow(kind, adUnitId, placement)) return;
     BeginShow(kind, adUnitId);
-    AdEvent opened;
-    opened.type = AdEventType::Opened;
-    opened.kind = kind;
-    opened.adUnitId = adUnitId;
-    opened.placement = placement;
-    Report(opened);
+    Report(MakeReport(AdEventType::Opened, kind, adUnitId, placement));
     onShowOverlay.Invoke(kind, options.displaySeconds);
     After(options.displaySeconds, [this, kind, adUnitId, placement] {
-        if (kind == AdKind::Rewarded) {
-            AdEvent earned;
-            earned.type = AdEventType::Earned;
-            earned.kind = kind;
-            earned.adUnitId = adUnitId;
-            earned.placement = placement;
-            earned.rewardLabel = options.rewardLabel;
-            earned.amount = options.rewardAmount;
-            Report(std::move(earned));
-        }
+        if (kind == AdKind::Rewarded)
+            ReportEarned(kind, adUnitId, placement, options.rewardLabel, options.rewardAmount);
         ReportClosed(kind, adUnitId, placement);
     });
 }

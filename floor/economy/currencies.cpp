@@ -4,11 +4,15 @@
 #include <string>
 
 #include "engine/assets/resources.h"
+#include "engine/render/sprite_art.h"
 #include "floor/economy/asset_fields.h"
 
 namespace game {
 
+// The coin's picture from assets/Sprites when it is authored, else a shape
+// of the coin's colour.
 engine::Ref<engine::Sprite> CurrencySO::IconSprite() const {
+    if (!iconSprite) iconSprite = engine::LoadSpriteArt(icon);
     if (!iconSprite) iconSprite = engine::Sprite::Placeholder(icon, color);
     return iconSprite;
 }

@@ -1,12 +1,14 @@
 #include "floor/items/floor_templates.h"
 
 #include <array>
+#include <map>
 #include <stdexcept>
 #include <string>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/assets/resources.h"
+#include "engine/color.h"
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -32,15 +34,57 @@ engine::Ref<engine::Material> CoinMaterial(CoinType coin) {
     return material;
 }
 
+// A second colour of an item's model, shared like the coin's own.
+engine::Ref<engine::Material> TrimMaterial(const std::string& name, const char* html) {
+    static std::map<std::string, engine::Ref<engine::Material>> materials;
+    auto& material = materials[name];
+    if (!material) {
+        engine::Color color;
+        engine::ParseHtmlString(html, color);
+        material = NewMaterial(name, color);
+    }
+    return material;
+}
+
+// Each coin's item is a small model that says what it is, within the
+// 0.45 x 0.25 x 0.45 box the stacks are spaced for: a cone with its scoop, a
+// bundle of banknotes, a cut gem.
+void AddModel(CoinType coin, engine::Transform& root) {
+    using engine::MeshKind;
+    switch (coin) {
+        case CoinType::IceCream:
+            AddShape("Cone", root, MeshKind::Cylinder, {0.0f, -0.06f, 0.0f}, {0.22f, 0.07f, 0.22f},
+                     TrimMaterial("ItemCone", "#DEA052"));
+            AddShape("Scoop", root, MeshKind::Sphere, {0.0f, 0.04f, 0.0f}, {0.4f, 0.2f, 0.4f},
+                     TrimMaterial("ItemScoop", "#FF8CAF"));
+            AddShape("Cherry", root, MeshKind::Sphere, {0.0f, 0.12f, 0.0f}, engine::Vector3(0.07f),
+                     TrimMaterial("ItemCherry", "#DC1E3C"));
+            break;
+        case CoinType::Money:
+            AddShape("Notes", root, MeshKind::Box, {0.0f, -0.02f, 0.0f}, {0.46f, 0.2f, 0.26f}, CoinMaterial(coin));
+            AddShape("Strap", root, MeshKind::Box, {0.0f, -0.02f, 0.0f}, {0.1f, 0.21f, 0.27f},
+                     TrimMaterial("ItemStrap", "#F5F0DC"));
+            break;
+        case CoinType::Gems: {
+            engine::MeshRenderer& crown = AddShape("Crown", root, MeshKind::Box, {0.0f, 0.02f, 0.0f},
+                                                  {0.28f, 0.12f, 0.28f}, TrimMaterial("ItemGemCrown", "#E1BEE7"));
+            crown.transform().SetLocalEulerAngles({0.0f, 45.0f, 0.0f});
+            engine::MeshRenderer& pavilion = AddShape("Pavilion", root, MeshKind::Box, {0.0f, -0.06f, 0.0f},
+                                                     {0.22f, 0.22f, 0.22f}, CoinMaterial(coin));
+            pavilion.transform().SetLocalEulerAngles({45.0f, 45.0f, 0.0f});
+            break;
+        }
+    }
+}
+
 engine::GameObject& BuildItem(CoinType coin, engine::Transform* parent) {
     engine::GameObject& root = engine::GameObject::Create("Physical" + std::string(CurrencyTemplatePath(coin).substr(6)), parent);
     auto& item = root.AddComponent<PhysicalCurrency>();
     item.coinType = coin;
 
-    AddShape("Box", root.transform(), engine::MeshKind::Box, engine::Vector3(0.0f), {0.45f, 0.25f, 0.45f},
-             CoinMaterial(coin));
+    AddModel(coin, root.transform());
     // The band's material follows the item's place in its stack.
-    item.meshRenderer = &AddShape("Band", root.transform(), engine::MeshKind::Box, {0.0f, 0.13f, 0.0f},
+    item.meshRenderer = &AddShape("Band", root.transform(), engine::MeshKind::Box, {0.0f, -0.11f, 0.0f},
                                   {0.47f, 0.02f, 0.47f}, {});
     return root;
 }
@@ -109,6 +153,8 @@ engine::GameObject& BuildMainCharacter(engine::Transform* parent) {
 }
 
 }  // namespace
+
+void AddItemModel(CoinType coin, engine::Transform& parent) { AddModel(coin, parent); }
 
 std::string_view CurrencyTemplatePath(CoinType coin) {
     switch (coin) {

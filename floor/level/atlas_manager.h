@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "core/structs.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite.h"
@@ -11,7 +12,7 @@ namespace game {
 
 class AtlasManager : public engine::Behaviour {
 public:
-    // The first atlas manager that woke.
+    // The first atlas manager that woke; later ones do not replace it.
     static inline engine::Ref<AtlasManager> instance;
 
     void Awake() override {
@@ -20,9 +21,11 @@ public:
 
     engine::Ref<engine::SpriteAtlas> uiAtlas;
 
-    // An empty Ref when there is no atlas or no sprite of that name.
-    engine::Ref<engine::Sprite> GetSprite(std::string_view name) const {
-        return uiAtlas ? uiAtlas->GetSprite(name) : engine::Ref<engine::Sprite>();
+    // The UI atlas's sprite of that name; an empty Ref for another kind of
+    // atlas, without an atlas, or for a name the atlas does not hold.
+    engine::Ref<engine::Sprite> GetSprite(Structs::AtlasTypes atlas, std::string_view name) const {
+        if (atlas != Structs::AtlasTypes::UI || !uiAtlas) return {};
+        return uiAtlas->GetSprite(name);
     }
 };
 

@@ -6,6 +6,8 @@
 #include "engine/assets/resources.h"
 #include "engine/color.h"
 #include "engine/core/game_object.h"
+#include "engine/i18n/localization.h"
+#include "engine/i18n/text_case.h"
 #include "engine/nav/nav_mesh_markers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -19,6 +21,7 @@
 #include "floor/economy/currencies.h"
 #include "floor/economy/level_config.h"
 #include "floor/economy/upgrade_list.h"
+#include "floor/items/floor_templates.h"
 #include "floor/items/physical_currency_manager.h"
 #include "floor/items/scene_pieces.h"
 #include "floor/level/level_manager.h"
@@ -55,6 +58,10 @@ using engine::Vector3;
 constexpr Vector3 kPadTrigger{2.2f, 2.0f, 2.2f};
 // Price tags stand this far in front of (below, on screen) what they sell.
 constexpr Vector3 kTagOffset{0.0f, 0.0f, -2.2f};
+
+// The warehouse keeps whatever it is given; above 9999 its count label shows
+// the plain count instead of a "MAX" that would read as full.
+constexpr int32_t kWarehouseCapacity = 99999;
 
 const char* const kTagColor = "#3FB950";
 const char* const kStoragePadColor = "#D0D7DE";
@@ -106,10 +113,6 @@ private:
         auto material = NewMaterial(layout.level + " " + color, value);
         materials[color] = material;
         return material;
-    }
-
-    engine::Ref<engine::Material> CoinPaint(CoinType coin) {
-        return Paint("#" + engine::ToHtmlStringRGB(Currencies::Instance()->GetColorFor(coin)));
     }
 
     // A solid block the player stands on or bumps into.
@@ -191,9 +194,7 @@ private:
     }
 
     Sink& InputSink(const LayoutSink& spot, Transform& room) {
-        const Vector3 local = spot.position.ToVector();
-        GameObject& object = spot.outside ? Pad(spot.id, *rootTransform, room.localPosition() + local, kSinkPadColor)
-                                          : Pad(spot.id, room, local, kSinkPadColor);
+        GameObject& object = Pad(spot.id, room, spot.position.ToVector(), kSinkPadColor);
         auto& sink = object.AddComponent<Sink>();
         sink.consumedCoinType = spot.coin;
         sink.physicalCurrencyManager = &AddStack(object, 3, 3);
@@ -275,7 +276,13 @@ private:
         engine::MeshRenderer& mesh =
             AddShape("Machine", body.transform(), producer ? engine::MeshKind::Cylinder : engine::MeshKind::Box,
                   {0.0f, 0.8f, 0.0f}, {1.6f, 1.6f, 1.6f}, Paint(producer ? "#F4B6C2" : "#A5D8FF"));
-        AddShape("Light", body.transform(), engine::MeshKind::Sphere, {0.0f, 1.85f, 0.0f}, Vector3(0.5f), CoinPaint(coin));
+        // What the station makes stands on it, large: a scoop on its cone,
+        // a bundle of notes, a gem. (A unit cylinder is two units tall.)
+        const float top = producer ? 2.4f : 1.6f;
+        GameObject& sign = GameObject::Create("Sign", &body.transform());
+        sign.transform().SetLocalPosition({0.0f, top + 0.3f, 0.0f});
+        sign.transform().SetLocalScale(Vector3(2.6f));
+        AddItemModel(coin, sign.transform());
         GameObject& creation = GameObject::Create("Creation", &spot);
         creation.transform().SetLocalPosition({0.0f, 1.7f, 0.0f});
         Consumer& tag = PriceTag(entry.id + "-tag", room, entry.position.ToVector() + kTagOffset);
@@ -374,6 +381,7 @@ private:
             auto& storage = storageObject.AddComponent<Storage>();
             storage.coinType = coins[i];
             storage.warehouse = true;
+            storage.maxCapacity = kWarehouseCapacity;
             storage.physicalCurrencyManager = &AddStack(storageObject, 3, 3);
             storage.storageAmountText = &Label(storageObject.transform(), {0.0f, 2.0f, 0.0f}, "");
             warehouse.storages.emplace_back(&storage);
@@ -421,8 +429,10 @@ private:
         level->assistantUnlocks.push_back(unlock);
     }
 
+    // A pad that opens a panel when the player stops on it, named over it so
+    // that a player knows what it is for.
     template <class Menu>
-    Menu* MenuZone(const LayoutPlaced& entry, const std::string& list) {
+    Menu* MenuZone(const LayoutPlaced& entry, const std::string& list, std::string_view term) {
         if (entry.id.empty()) return nullptr;
         Transform& room = RoomOf(entry.room, list, 0);
         // The chef's zone switches its parent on and off, so every menu zone gets one.
@@ -431,14 +441,15 @@ private:
         GameObject& object = Pad(entry.id, corner.transform(), {}, entry.color);
         auto& zone = object.AddComponent<Menu>();
         zone.interactionType = Interactable::InteractionType::InteractOnStop;
+        Label(object.transform(), {0.0f, 0.6f, 0.0f}, engine::Localization::Translate(term, engine::CaseModifier::Upper));
         return &zone;
     }
 
     void BuildMenuZones() {
-        MenuZone<ActivateShopMenu>(layout.shop, "shop");
-        if (auto* expedition = MenuZone<ActivateExpeditionMenu>(layout.expedition, "expedition"))
+        MenuZone<ActivateShopMenu>(layout.shop, "shop", "ShopTab");
+        if (auto* expedition = MenuZone<ActivateExpeditionMenu>(layout.expedition, "expedition", "ZoneExpedition"))
             level->activateExpeditionMenu = expedition;
-        if (auto* chef = MenuZone<ActivateChefMenu>(layout.chef, "chef")) level->activateChefMenu = chef;
+        if (auto* chef = MenuZone<ActivateChefMenu>(layout.chef, "chef", "ZoneChef")) level->activateChefMenu = chef;
     }
 
     void BuildWaypoints(const LayoutWaypoints& entry) {

@@ -51,12 +51,10 @@ FROSTWORKS_RECORD(LayoutSpot, id, position, yaw)
 struct LayoutSink {
     std::string id;
     CoinType coin = CoinType::IceCream;
+    // Inside its room, behind the room's barrier: a closed area takes no items.
     LayoutPoint position;
-    // Stands in front of the room's barrier, on the open floor, so that it
-    // can be stocked before the area is bought (still placed relative to the room).
-    bool outside = false;
 };
-FROSTWORKS_RECORD(LayoutSink, id, coin, position, outside)
+FROSTWORKS_RECORD(LayoutSink, id, coin, position)
 
 // One production area, in the order of the level's resource configurations.
 struct LayoutArea {

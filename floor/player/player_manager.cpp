@@ -226,10 +226,15 @@ void PlayerManager::SetRunning(bool running) {
 void PlayerManager::Block() {
     if (playerAnimator && playerAnimator->_animator) playerAnimator->SetRunning(false);
     DoRelease();
+    ++_holds;
     statePlayer = StatePlayer::Blocked;
 }
 
-void PlayerManager::Unblock() { statePlayer = StatePlayer::Movement; }
+void PlayerManager::Unblock() {
+    if (_holds > 0) --_holds;
+    // Another panel still shows: the player stays where that panel keeps it.
+    statePlayer = _holds > 0 ? StatePlayer::Blocked : StatePlayer::Movement;
+}
 
 void PlayerManager::StartInteraction(InteractWithDuration& interactWithDuration) {
     _interactWithDuration = engine::Ref<InteractWithDuration>(&interactWithDuration);
@@ -286,10 +291,12 @@ PhysicalCurrency& PlayerManager::DropPhysicalCurrency(CoinType coinType, bool wi
     PhysicalCurrency& item = *physicalCurrencyManager->Pop(coinType);
     if (withSound) PlaySound(&SoundBank::releaseResource);
     HapticsHelper::SoftImpact();
-    // The last landmark also completes the tutorial; its report joins the
-    // analytics reporter with the tutorial's other events.
-    if (!AdvanceTutorial(FTUE_STEP_NAME::UnlockGemSlot, FTUE_STEP_NAME::PlaceMoneyToGems))
+    // The last landmark also completes the tutorial.
+    if (AdvanceTutorial(FTUE_STEP_NAME::UnlockGemSlot, FTUE_STEP_NAME::PlaceMoneyToGems)) {
+        if (auto analytics = AnalyticsManager::instance) analytics->TutorialComplete();
+    } else {
         AdvanceTutorial(FTUE_STEP_NAME::UnlockMoneySlot, FTUE_STEP_NAME::PlaceIceCreamsToMoney);
+    }
     return item;
 }
 

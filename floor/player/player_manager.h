@@ -111,9 +111,15 @@ public:
     // Releases and drops the drag and the push.
     void StopPlayer();
 
-    // Panels: hold the player while they show, release it when they hide.
+    // The modal hold: every modal panel holds the player once while it shows
+    // (Block) and releases it once when it hides (Unblock); the player is
+    // Blocked while anyone holds it and walks again (Movement) when the last
+    // holder lets go. An Unblock that nobody's Block matches releases the
+    // player as well, so the intro's end still frees it.
     void Block();
     void Unblock();
+    // How many holders keep the player Blocked now.
+    int32_t holdCount() const { return _holds; }
     // The player stops, remembers the zone and waits until the next touch.
     void StartInteraction(InteractWithDuration& interactWithDuration);
     // A completed price tag: released and held until the next touch.
@@ -181,6 +187,7 @@ private:
     void RefreshSpeedUpgradeInfos();
 
     engine::Ref<Character> _model;
+    int32_t _holds = 0;
     bool _isMainPlayer = false;
     bool _isFalling = false;
 };

@@ -30,7 +30,8 @@ void StorageStation::Setup(const StorageData& data) {
         if (auto cameras = CameraManager::Instance())
             if (cameras->mainCamera) canvasWorld->worldCamera = cameras->mainCamera->uiGameCamera;
     if (rewardIcon)
-        if (auto atlas = AtlasManager::instance) rewardIcon->SetSprite(atlas->GetSprite(CoinTypeName(coinType)));
+        if (auto atlas = AtlasManager::instance)
+            rewardIcon->SetSprite(atlas->GetSprite(Structs::AtlasTypes::UI, CoinTypeName(coinType)));
 }
 
 bool StorageStation::OfferShowing() const { return canvasWorld && canvasWorld->gameObject().activeSelf(); }
@@ -73,7 +74,9 @@ engine::Task<> StorageStation::OnClickVideo() {
     SetOfferShown(false);
     watchingAd = true;
     auto& ads = engine::di::ProjectContext::Get().Resolve<IAdsRVDisplayer>();
-    const bool rewarded = co_await ads.DisplayAd(kPlacement);
+    // Named rather than a temporary of the co_await, which g++ 12 can destroy twice.
+    engine::Task<bool> show = ads.DisplayAd(kPlacement);
+    const bool rewarded = co_await show;
     // Without a reward the offer stays away until the player leaves the zone.
     if (rewarded) OnGetReward();
 }

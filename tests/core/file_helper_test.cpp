@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/engine_fixture.h"
+#include "support/png_bytes.h"
 
 namespace {
 
@@ -16,46 +17,25 @@ using engine::Color32;
 using game::FileHelper;
 using game::PngError;
 
-// The checksums of the format, written out here so that a test file can be
-// made byte by byte without going through the code under test.
-uint32_t Crc(const std::vector<uint8_t>& bytes) {
-    uint32_t c = 0xffffffffu;
-    for (uint8_t b : bytes) {
-        c ^= b;
-        for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-    }
-    return c ^ 0xffffffffu;
-}
+using testing_support::PngStart;
+using testing_support::PutBe32;
+using testing_support::PutPngChunk;
+
 uint32_t Adler(const std::vector<uint8_t>& bytes) {
     uint32_t a = 1, b = 0;
     for (uint8_t x : bytes) a = (a + x) % 65521u, b = (b + a) % 65521u;
     return (b << 16) | a;
 }
-void Be32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int s = 24; s >= 0; s -= 8) out.push_back(uint8_t(v >> s));
-}
-void Chunk(std::vector<uint8_t>& out, const std::string& type, const std::vector<uint8_t>& data) {
-    Be32(out, uint32_t(data.size()));
-    std::vector<uint8_t> body(type.begin(), type.end());
-    body.insert(body.end(), data.begin(), data.end());
-    out.insert(out.end(), body.begin(), body.end());
-    Be32(out, Crc(body));
-}
 // A PNG of the given scanlines (filter byte first) in one deflate block of `blockType`.
 std::vector<uint8_t> MakePng(uint32_t width, uint32_t height, uint8_t colorType, const std::vector<uint8_t>& raw,
                              uint8_t blockType = 0) {
-    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    std::vector<uint8_t> header;
-    Be32(header, width);
-    Be32(header, height);
-    header.insert(header.end(), {8, colorType, 0, 0, 0});
-    Chunk(out, "IHDR", header);
+    std::vector<uint8_t> out = PngStart(width, height, colorType);
     std::vector<uint8_t> z = {0x78, 0x01, uint8_t(1 | (blockType << 1)), uint8_t(raw.size()), uint8_t(raw.size() >> 8),
                               uint8_t(~raw.size()), uint8_t(~raw.size() >> 8)};
     z.insert(z.end(), raw.begin(), raw.end());
-    Be32(z, Adler(raw));
-    Chunk(out, "IDAT", z);
-    Chunk(out, "IEND", {});
+    PutBe32(z, Adler(raw));
+    PutPngChunk(out, "IDAT", z);
+    PutPngChunk(out, "IEND", {});
     return out;
 }
 

@@ -177,6 +177,8 @@ const BadSettingsCase kBadSettings[] = {
     {"privacyPolicyUrl", [](AdSettings& s) { s.privacyPolicyUrl.clear(); }},
     {"termsOfServiceUrl", [](AdSettings& s) { s.termsOfServiceUrl.clear(); }},
     {"privacyDialogColors.buttonText", [](AdSettings& s) { s.privacyDialogColors.buttonText = "#12"; }},
+    {"Rewarded ad unit", [](AdSettings& s) { s.rewardedAdUnitId.clear(); }},
+    {"AppOpen ad unit", [](AdSettings& s) { s.appOpenAdUnitId.clear(); }},
 };
 
 TEST(SdkAdSettings, NamesTheSettingThatCannotWork) {
@@ -291,6 +293,31 @@ TEST_F(SdkFakeAds, AShownAdReportsItsScriptedOutcomeInOrderOnTheNextFrame) {
         ASSERT_EQ(Network().shows.size(), 1u);
         EXPECT_EQ(Network().shows[0].placement, "RESOURCES_SHOP");
     }
+}
+
+TEST_F(SdkFakeAds, ALateRewardArrivesFramesAfterTheCloseAndAHeldShowEndsWhenFinished) {
+    Ready(AdKind::Rewarded, "rv");
+    Network().ScriptShow(AdKind::Rewarded, FakeAdNetwork::Outcome::CloseThenEarn());
+    Network().Show(AdKind::Rewarded, "rv", "RESOURCES_SHOP");
+    Frame();
+    EXPECT_EQ(recorder->Types(), (std::vector<Type>{Type::Opened, Type::Closed}));
+    Frame(FakeAdNetwork::kLateRewardFrames);
+    EXPECT_EQ(recorder->Types(), (std::vector<Type>{Type::Opened, Type::Closed, Type::Earned}));
+
+    recorder->events.clear();
+    Network().Load(AdKind::Rewarded, "rv");
+    Frame();
+    recorder->events.clear();
+    Network().ScriptShow(AdKind::Rewarded, FakeAdNetwork::Outcome::OpenAndWait());
+    Network().Show(AdKind::Rewarded, "rv", "RESOURCES_FLOOR");
+    Frame(10);
+    EXPECT_EQ(recorder->Types(), (std::vector<Type>{Type::Opened}));
+    EXPECT_TRUE(Network().isShowing());
+    EXPECT_TRUE(Network().FinishShow(true));
+    EXPECT_FALSE(Network().FinishShow(true));
+    Frame();
+    EXPECT_EQ(recorder->Types(), (std::vector<Type>{Type::Opened, Type::Earned, Type::Closed}));
+    EXPECT_FALSE(Network().isShowing());
 }
 
 TEST_F(SdkFakeAds, LoadsAndShowsAreRefusedWithTheReasonAsAReport) {

@@ -158,13 +158,18 @@ TEST_F(Economy, TheShippedCatalogueCoversEveryCoin) {
         EXPECT_TRUE(catalogue->IsCurrencyPhysical(coin));
         EXPECT_TRUE(catalogue->IsCurrencyShownInUi(coin));
         EXPECT_FALSE(catalogue->IsCurrencyHidden(coin));
+        // Each coin shows its own authored picture, not a shape with an initial.
         auto icon = catalogue->GetIconFor(coin);
         ASSERT_TRUE(icon);
-        EXPECT_TRUE(icon->isPlaceholder());
+        EXPECT_FALSE(icon->isPlaceholder()) << static_cast<int>(coin);
+        ASSERT_TRUE(icon->texture()) << static_cast<int>(coin);
         EXPECT_EQ(icon, catalogue->GetIconFor(coin));
-        EXPECT_EQ(icon->color(), catalogue->GetColorFor(coin));
         EXPECT_TRUE(catalogue->GetMiniZefFor(coin));
     }
+    const auto pixels = [&](CoinType coin) { return catalogue->GetIconFor(coin)->texture()->GetPixels32(); };
+    EXPECT_NE(pixels(CoinType::IceCream), pixels(CoinType::Money));
+    EXPECT_NE(pixels(CoinType::Money), pixels(CoinType::Gems));
+    EXPECT_NE(pixels(CoinType::IceCream), pixels(CoinType::Gems));
     EXPECT_EQ(Currencies::Instance(), catalogue);
     EXPECT_TRUE(Currencies::IsPhysical(CoinType::IceCream));
 }

@@ -3,6 +3,7 @@
 // layer and the main player set up from its avatar template.
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
+#include "engine/sdk/analytics.h"
+#include "engine/sdk/fake_analytics.h"
 #include "engine/render/camera.h"
 #include "floor/cameras/main_camera.h"
 #include "floor/economy/game_parameters.h"
@@ -30,6 +33,8 @@
 #include "flow/game_info_manager.h"
 #include "flow/game_manager.h"
 #include "flow/player_director.h"
+#include "services/analytics_manager.h"
+#include "services/persistent_data_object.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -480,3 +485,36 @@ TEST_F(PlayerTest, TheMainPlayerWearsItsAvatarAndTheOthersHaveNone) {
 }
 
 }  // namespace
+
+TEST_F(PlayerTest, TheDropThatReachesTheLastLandmarkReportsItAndTheTutorialsCompletion) {
+    auto fake = std::make_shared<engine::FakeAnalytics>();
+    engine::Analytics::Set(fake);
+    auto& services = engine::GameObject::Create("Services");
+    auto& store = services.AddComponent<game::PersistentDataObject>();
+    store.InitParameters();
+    services.AddComponent<game::AnalyticsManager>();
+    struct Case {
+        game::FTUE_STEP_NAME at;
+        const char* reported;
+        bool completes;
+    };
+    for (const Case& c : {Case{game::FTUE_STEP_NAME::UnlockMoneySlot, "22", false},
+                          Case{game::FTUE_STEP_NAME::UnlockGemSlot, "25", true},
+                          Case{game::FTUE_STEP_NAME::PlaceMoneyToGems, nullptr, false}}) {
+        fake->events.clear();
+        store.SetFtueStep(c.at);
+        gameManager->ftueStep = static_cast<int32_t>(c.at);
+        player->physicalCurrencyManager->Push(game::NewCurrencyItem(game::CoinType::IceCream, nullptr), false);
+        player->DropPhysicalCurrency(game::CoinType::IceCream, false);
+        std::vector<std::string> names;
+        for (const auto& e : fake->events) names.push_back(e.name);
+        std::vector<std::string> expected;
+        if (c.reported) expected.push_back("ftue_landmark");
+        if (c.completes) expected.push_back("tutorial_complete");
+        EXPECT_EQ(names, expected) << static_cast<int>(c.at);
+        if (c.reported) {
+            EXPECT_EQ(std::get<std::string>(fake->events[0].parameters.back().second), c.reported);
+        }
+    }
+    engine::Analytics::Set(nullptr);
+}

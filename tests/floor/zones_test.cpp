@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/di/project_context.h"
 #include "engine/sdk/analytics.h"
+#include "engine/sdk/fake_ad_network.h"
 #include "engine/sdk/fake_analytics.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
@@ -36,6 +37,7 @@
 #include "flow/records/station_data.h"
 #include "flow/time_controller.h"
 #include "services/analytics_manager.h"
+#include "services/game_module_ads.h"
 #include "services/i_ads_rv_displayer.h"
 #include "services/persistent_data_object.h"
 #include "ui/widgets/panel_timer.h"
@@ -630,6 +632,13 @@ public:
         return answer.Task();
     }
     engine::Task<bool> DisplayAndWait(std::string placement) override { return DisplayAd(std::move(placement)); }
+    const std::string& LastDisplayedPlacement() const override { return placements.back(); }
+    engine::UIEvent<const std::string&>& OnDisplayAdEvent() override { return displayed; }
+    engine::UIEvent<const std::string&, const std::string&>& OnDisplayAdAttemptEvent() override { return attempted; }
+    void BeforeDisplayAd(const std::string&) override {}
+    bool CanDisplayAd(const std::string&) override { return true; }
+    engine::UIEvent<const std::string&> displayed;
+    engine::UIEvent<const std::string&, const std::string&> attempted;
 };
 
 TEST_F(Zones, AStationOfferThatWasNotRewardedStaysAwayUntilThePlayerLeaves) {
@@ -657,6 +666,39 @@ TEST_F(Zones, AStationOfferThatWasNotRewardedStaysAwayUntilThePlayerLeaves) {
     player->transform().SetPosition(kAway);
     Steps(1);
     EXPECT_FALSE(output.watchingAd);
+}
+
+TEST_F(Zones, APressOnTheStationOfferShowsARewardedAdAndPaysOnlyWhenItWasWatched) {
+    // The ad services the app binds, over the fake network.
+    auto network = std::make_shared<engine::FakeAdNetwork>();
+    auto& container = engine::di::ProjectContext::Get();
+    container.Bind<engine::IAdMediation>().FromInstance(network);
+    GameModuleAds::InstallBindings(container);
+    container.Resolve<IAdsRVDisplayer>();
+    Advance(1.1f);
+    auto& timer = engine::GameObject::Create("Timers").AddComponent<TimeController>();
+    auto& offer = engine::ui::CreateUIObject("Offer");
+    auto& output = MakeStorage<StorageStation>(3);
+    output.canvasWorld = &offer.AddComponent<engine::Canvas>();
+    output.Setup(StorageData{C::IceCream, 3});
+    struct Case {
+        engine::FakeAdNetwork::Outcome outcome;
+        bool paid;
+    };
+    for (const Case& c : {Case{engine::FakeAdNetwork::Outcome::CloseWithoutReward(), false},
+                          Case{engine::FakeAdNetwork::Outcome::FailToOpen(engine::ad_error::kNotLoaded), false},
+                          Case{engine::FakeAdNetwork::Outcome::EarnAndClose(), true}}) {
+        network->ScriptShow(engine::AdKind::Rewarded, c.outcome);
+        timer._extraResourcesStationShowTime = 1000.0f;
+        const size_t shows = network->shows.size();
+        output.OnClickVideo();
+        Advance(1.5f);
+        EXPECT_EQ(network->shows.size(), shows + 1);
+        EXPECT_EQ(network->shows.back().placement, "RESOURCES_STATION");
+        // Paying restarts the offer's timer and ends the watch.
+        EXPECT_EQ(timer._extraResourcesStationShowTime < 10.0f, c.paid);
+        EXPECT_EQ(output.watchingAd, !c.paid);
+    }
 }
 
 // --- Timed and menu zones, analytics -------------------------------------------------

@@ -40,7 +40,13 @@
 #include "floor/zones/waypoint_group.h"
 #include "floor/zones/zone.h"
 #include "flow/game_director.h"
+#include "flow/game_manager.h"
 #include "flow/game_scene.h"
+#include "flow/game_services.h"
+#include "services/analytics_manager.h"
+#include "services/mobile_notifications_manager.h"
+#include "services/persistent_data_object.h"
+#include "services/sound_manager.h"
 #include "support/engine_fixture.h"
 #include "ui/widgets/flexible_ui_text_mesh.h"
 #include "ui/widgets/in_game_joystick_controller.h"
@@ -125,10 +131,11 @@ TEST_F(GameScene, TheFirstLevelIsBuiltFromItsLayoutAndStartsFresh) {
     EXPECT_EQ(Count(*level.initialResources), 5);
     EXPECT_EQ(Count(*level.resourceAreas[0]->producedStorage), 5);
     EXPECT_EQ(level.GetLevelProgression(), 0.0f);
-    // The transformers' inputs stand on the open floor: they can be stocked
-    // before their area is bought.
+    // The transformers' inputs stand inside their rooms: a closed area takes
+    // no items, or the first ice creams could be fed to a transformer that
+    // never runs and the level could never produce again.
     for (size_t i = 1; i < level.resourceAreas.size(); ++i)
-        EXPECT_TRUE(level.resourceAreas[i]->sinks[0]->gameObject().activeInHierarchy()) << "area " << i;
+        EXPECT_FALSE(level.resourceAreas[i]->sinks[0]->gameObject().activeInHierarchy()) << "area " << i;
 
     // Nobody is hired yet; the player stands on the first spawn point.
     ASSERT_FALSE(level.assistants.empty());
@@ -141,6 +148,26 @@ TEST_F(GameScene, TheFirstLevelIsBuiltFromItsLayoutAndStartsFresh) {
     ASSERT_TRUE(level.activateExpeditionMenu);
     ASSERT_TRUE(level.iceCreamAreaFocusPoint && level.moneyAreaFocusPoint && level.gemsAreaFocusPoint);
     EXPECT_FALSE(engine::FindObjectsOfType<WaypointGroup>(true).empty());
+}
+
+TEST_F(GameScene, TheServicesWakeBeforeTheSceneOnOneObjectThatOutlivesIt) {
+    Load();
+    auto manager = GameManager::instance;
+    ASSERT_TRUE(manager);
+    engine::GameObject& services = manager->gameObject();
+    EXPECT_EQ(services.name(), kGameServicesName);
+    for (const engine::Component* c : std::vector<const engine::Component*>{
+             PersistentDataObject::instance.TryGet(), SoundManager::instance.TryGet(),
+             AnalyticsManager::instance.TryGet(), MobileNotificationsManager::instance.TryGet()}) {
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(&c->gameObject(), &services);
+    }
+    // The game manager readied the analytics store when it woke.
+    EXPECT_EQ(PersistentDataObject::instance->GetString(STRING_PARAMS::like_game), "NOQUESTION");
+    // Loading the scene again keeps them and makes no second set.
+    Load();
+    EXPECT_EQ(GameManager::instance.TryGet(), manager.TryGet());
+    EXPECT_EQ(SoundManager::instance->sources.size(), 8u);
 }
 
 TEST_F(GameScene, EverySavedObjectHasAStableIdOfItsOwn) {

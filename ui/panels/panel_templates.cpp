@@ -1,0 +1,236 @@
+#include "ui/panels/panel_templates.h"
+
+#include <string>
+
+#include "core/quillhaven_factory.h"
+#include "engine/assets/resources.h"
+#include "engine/core/game_object.h"
+#include "engine/di/project_context.h"
+#include "engine/i18n/localization.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text_label.h"
+#include "flow/game_scene.h"
+#include "ui/panels/menu_director.h"
+#include "ui/panels/panel_show_message.h"
+#include "ui/panels/panel_show_toast.h"
+#include "ui/panels/panel_splash.h"
+#include "ui/widgets/flexible_ui_text_mesh.h"
+
+namespace game {
+
+namespace {
+
+using engine::Color;
+
+// The loading and splash screens' colour.
+constexpr Color kLoadingBlue{0.55f, 0.8f, 0.95f, 1.0f};
+
+engine::RectTransform& Stretch(engine::GameObject& object) {
+    engine::RectTransform& rect = engine::ui::RectOf(object);
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetOffsetMin({0.0f, 0.0f});
+    rect.SetOffsetMax({0.0f, 0.0f});
+    return rect;
+}
+
+engine::GameObject& Box(const std::string& name, engine::Transform& parent, engine::Vector2 size,
+                        engine::Vector2 position) {
+    engine::GameObject& object = engine::ui::CreateUIObject(name, &parent);
+    engine::RectTransform& rect = engine::ui::RectOf(object);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return object;
+}
+
+engine::TextLabel& Label(const std::string& name, engine::Transform& parent, engine::Vector2 size,
+                         engine::Vector2 position, float fontSize, Color color) {
+    engine::GameObject& object = Box(name, parent, size, position);
+    auto& label = object.AddComponent<engine::TextLabel>();
+    label.SetFontSize(fontSize);
+    label.SetColor(color);
+    label.SetAlignment(engine::TextAlignmentOptions::Center);
+    label.raycastTarget = false;
+    return label;
+}
+
+// A full-screen panel object with the group its fades animate.
+engine::GameObject& PanelRoot(const std::string& name, engine::Transform* parent) {
+    engine::GameObject& object = engine::ui::CreateUIObject(name, parent);
+    Stretch(object);
+    object.AddComponent<engine::CanvasGroup>();
+    return object;
+}
+
+// The panel component of a panel root, fading its root's group.
+template <class T>
+T& AddPanel(engine::GameObject& root, PanelTransitions::TypeTransitions show, PanelTransitions::TypeTransitions hide,
+            float fadeTime) {
+    auto& panel = root.AddComponent<T>();
+    panel.panelFade = root.GetComponent<engine::CanvasGroup>();
+    panel.typeShow = show;
+    panel.typeHide = hide;
+    panel.FadeTime = fadeTime;
+    return panel;
+}
+
+// A full-size image of one colour under `parent`.
+engine::GameObject& Backdrop(const std::string& name, engine::Transform& parent, Color color) {
+    engine::GameObject& object = engine::ui::CreateUIObject(name, &parent);
+    Stretch(object);
+    object.AddComponent<engine::Image>().SetColor(color);
+    return object;
+}
+
+// The toast line two thirds up the screen: a dark rounded strip with one
+// line of white text, fading in, rising and fading out over two seconds.
+engine::GameObject& BuildToast(engine::Transform* parent) {
+    engine::GameObject& object = PanelRoot("PanelShowToast", parent);
+    object.GetComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    // Its own Show and Hide are not used: the toast line moves by itself.
+    auto& toast = AddPanel<PanelShowToast>(object, PanelTransitions::TypeTransitions::None,
+                                           PanelTransitions::TypeTransitions::None, 0.0f);
+    engine::GameObject& rest = Box("ToastPos", object.transform(), {900.0f, 120.0f}, {0.0f, 420.0f});
+    toast.toastPos = &engine::ui::RectOf(rest);
+
+    engine::GameObject& line = Box("Toast", object.transform(), {900.0f, 120.0f}, {0.0f, 420.0f});
+    auto& group = line.AddComponent<engine::CanvasGroup>();
+    group.blocksRaycasts = false;
+    auto& back = line.AddComponent<engine::Image>();
+    back.SetColor(Color(0.12f, 0.14f, 0.2f, 0.85f));
+    back.raycastTarget = false;
+    engine::TextLabel& label = Label("Text", line.transform(), {860.0f, 110.0f}, {0.0f, 0.0f}, 52.0f, Color::White());
+    auto& text = label.gameObject().AddComponent<UITools::FlexibleUITextMesh>();
+    text.textMesh = &label;
+    toast.toastText = &text;
+    toast.canvasGroup = &group;
+    toast.finalYPos = 160.0f;
+    toast.timeMove = 2.0f;
+    toast.timeToAlpha1 = 0.25f;
+    toast.timeInAlpha1 = 1.0f;
+    toast.timeToAlpha0 = 0.5f;
+    line.SetActive(false);
+    return object;
+}
+
+// A button of the message box: a rounded back and a label, coloured by kind
+// (neutral, ok, cancel, buy, purple).
+UIButtonStandard& MessageButton(const std::string& name, engine::Transform& parent, engine::Vector2 position) {
+    engine::GameObject& object = Box(name, parent, {300.0f, 120.0f}, position);
+    auto& back = object.AddComponent<engine::Image>();
+    object.AddComponent<engine::Button>();
+    auto& button = object.AddComponent<UIButtonStandard>();
+    button.colorsBack = {Color(0.55f, 0.6f, 0.68f, 1.0f), Color(0.3f, 0.75f, 0.35f, 1.0f),
+                         Color(0.9f, 0.3f, 0.3f, 1.0f), Color(0.2f, 0.55f, 0.95f, 1.0f),
+                         Color(0.6f, 0.35f, 0.85f, 1.0f)};
+    button.colorsText = {Color::White(), Color::White(), Color::White(), Color::White(), Color::White()};
+    button.backButton = &back;
+    button.textButton = &Label("Text", object.transform(), {280.0f, 100.0f}, {0.0f, 0.0f}, 48.0f, Color::White());
+    return button;
+}
+
+// The message box: a dimmed screen, a window punched in, its back coloured
+// by the message type, a title, a text and one or two buttons. It destroys
+// itself when it hides.
+engine::GameObject& BuildMessage(engine::Transform* parent) {
+    engine::GameObject& object = PanelRoot("PanelShowMessage", parent);
+    auto& box = AddPanel<PanelShowMessage>(object, PanelTransitions::TypeTransitions::Punch,
+                                           PanelTransitions::TypeTransitions::None, 0.3f);
+    box.DestroyWhenHide = true;
+    box.blackBackground = &Backdrop("BlackBackground", object.transform(), Color(0.0f, 0.0f, 0.0f, 0.6f));
+    Backdrop("Dim", object.transform(), Color(0.0f, 0.0f, 0.0f, 0.35f));
+
+    engine::GameObject& window = Box("Window", object.transform(), {860.0f, 640.0f}, {0.0f, 0.0f});
+    box.panelPunch = &window.transform();
+    const Color backs[] = {Color(0.97f, 0.97f, 0.98f, 1.0f), Color(1.0f, 0.93f, 0.75f, 1.0f),
+                           Color(1.0f, 0.85f, 0.85f, 1.0f)};
+    const char* backNames[] = {"BackNeutral", "BackAlert", "BackError"};
+    for (int i = 0; i < 3; ++i) box.listBacks.emplace_back(&Backdrop(backNames[i], window.transform(), backs[i]));
+    box.listColorTitle = {Color(0.15f, 0.17f, 0.22f, 1.0f), Color(0.85f, 0.55f, 0.0f, 1.0f),
+                          Color(0.8f, 0.15f, 0.15f, 1.0f)};
+    box.textTitle = &Label("Title", window.transform(), {780.0f, 120.0f}, {0.0f, 220.0f}, 64.0f, Color::Black());
+    box.textInfo = &Label("Info", window.transform(), {780.0f, 260.0f}, {0.0f, 30.0f}, 44.0f,
+                          Color(0.2f, 0.22f, 0.26f, 1.0f));
+    box.buttonOk = &MessageButton("ButtonOk", window.transform(), {170.0f, -220.0f});
+    box.buttonCancel = &MessageButton("ButtonCancel", window.transform(), {-170.0f, -220.0f});
+    engine::Ref<PanelShowMessage> handle(box);
+    box.buttonOk->GetComponent<engine::Button>()->onClick.AddListener([handle] {
+        if (handle) handle->ButtonActionOk();
+    });
+    box.buttonCancel->GetComponent<engine::Button>()->onClick.AddListener([handle] {
+        if (handle) handle->ButtonActionCancel();
+    });
+    return object;
+}
+
+// The loading panel: an opaque screen with the game's name, faded in and out.
+engine::GameObject& BuildLoading(engine::Transform* parent) {
+    engine::GameObject& object = PanelRoot("PanelLoading", parent);
+    AddPanel<PanelTransitions>(object, PanelTransitions::TypeTransitions::Fade, PanelTransitions::TypeTransitions::Fade,
+                               0.3f);
+    object.AddComponent<engine::Image>().SetColor(kLoadingBlue);
+    Label("Title", object.transform(), {900.0f, 200.0f}, {0.0f, 200.0f}, 96.0f, Color::White())
+        .SetText(engine::Localization::Translate("Loading"));
+    object.SetActive(false);
+    return object;
+}
+
+// The splash panel: the loading screen with its progress bar and percentage.
+engine::GameObject& BuildSplash(engine::Transform* parent) {
+    engine::GameObject& object = PanelRoot("PanelSplash", parent);
+    auto& panel = AddPanel<PanelSplash>(object, PanelTransitions::TypeTransitions::None,
+                                        PanelTransitions::TypeTransitions::Fade, 0.5f);
+    object.AddComponent<engine::Image>().SetColor(kLoadingBlue);
+    engine::GameObject& bar = Box("Bar", object.transform(), {800.0f, 60.0f}, {0.0f, -600.0f});
+    bar.AddComponent<engine::Image>().SetColor(Color(1.0f, 1.0f, 1.0f, 0.4f));
+    auto& fillImage = *Backdrop("Fill", bar.transform(), Color::White()).GetComponent<engine::Image>();
+    fillImage.SetType(engine::Image::Type::Filled);
+    fillImage.SetFillMethod(engine::Image::FillMethod::Horizontal);
+    fillImage.SetFillAmount(0.0f);
+    panel.fillAmount = &fillImage;
+    panel.fillText = &Label("Percent", object.transform(), {400.0f, 90.0f}, {0.0f, -510.0f}, 52.0f, Color::White());
+    panel.fillText->SetText("0%");
+    return object;
+}
+
+// The game scene's panels, asked for by the scene builder below the panels.
+class ScenePanelsAnswer : public IScenePanels {
+public:
+    void BuildPanels(engine::Transform& canvas) override { BuildMenuDirector(canvas); }
+};
+
+}  // namespace
+
+void RegisterPanelTemplates() {
+    engine::Resources::RegisterTemplate(PanelShowMessage::kTemplatePath, BuildMessage);
+    engine::Resources::RegisterTemplate(kPanelToastPath, BuildToast);
+    engine::Resources::RegisterTemplate(kPanelLoadingPath, BuildLoading);
+    engine::Resources::RegisterTemplate(kPanelSplashPath, BuildSplash);
+}
+
+MenuDirector& BuildMenuDirector(engine::Transform& canvas) {
+    auto& director = canvas.gameObject().AddComponent<MenuDirector>();
+    director.canvas = canvas.GetComponent<engine::CanvasScaler>();
+    if (engine::GameObject* loading = engine::Instantiate(kPanelLoadingPath, &canvas))
+        director.panelLoading = loading->GetComponent<PanelTransitions>();
+    if (engine::GameObject* toast = engine::Instantiate(kPanelToastPath, &canvas))
+        director.panelShowToast = toast->GetComponent<PanelShowToast>();
+    return director;
+}
+
+void InstallPanels() {
+    RegisterPanelTemplates();
+    GameModuleFactory::Install();
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    engine::di::ProjectContext::AddInstaller([](engine::di::Container& container) {
+        if (!container.HasBinding<IScenePanels>()) container.Bind<IScenePanels>().To<ScenePanelsAnswer>().AsSingle();
+    });
+}
+
+}  // namespace game
