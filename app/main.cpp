@@ -12,10 +12,11 @@
 
 #include "app/options.h"
 #include "app/platform_services.h"
+#include "app/window_module.h"
 #include "engine/core/application.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-#include "engine/desktop/desktop_backend.h"
+#include "engine/desktop/window.h"
 #include "engine/di/project_context.h"
 #include "engine/input/replay.h"
 #include "engine/input/screen.h"
@@ -79,7 +80,7 @@ void PrintSummary(engine::Engine& engine, uint32_t seed, const std::string& data
 // ended up in it: window pixels from the top-left, the colour of the sky,
 // each shown object's point (flagged "offscreen" when it falls outside the
 // window), and each floating label and pop-up as drawn.
-void WriteScreenshotNotes(const std::string& path, const engine::desktop::DesktopBackend& window) {
+void WriteScreenshotNotes(const std::string& path, const engine::desktop::Window& window) {
     std::ofstream out(path);
     out << "size " << window.windowWidth() << " " << window.windowHeight() << "\n";
     const engine::Color sky = window.backgroundColor();
@@ -168,7 +169,7 @@ int main(int argc, char** argv) {
 
     // A screenshot is drawn by the window, so it needs a display; without
     // one the user learns at once rather than after the run.
-    const bool display = engine::desktop::DesktopBackend::DisplayPresent();
+    const bool display = engine::desktop::DisplayPresent();
     if (options.screenshot && !display)
         return Fail("--screenshot needs a display (DISPLAY or WAYLAND_DISPLAY); run it under xvfb-run");
 
@@ -180,12 +181,12 @@ int main(int argc, char** argv) {
         game::RegisterUiTemplates();
         game::InstallPanels();
         engine::Engine engine;
-        std::unique_ptr<engine::desktop::DesktopBackend> window;
+        std::unique_ptr<engine::desktop::Window> window;
         if (!options.headless && display) {
             engine::desktop::WindowSettings settings;
             settings.screenshot = options.screenshot.has_value();
             std::string whyNot;
-            window = engine::desktop::DesktopBackend::Open(settings, whyNot);
+            window = app::OpenWindow(settings, whyNot);
             if (!window && options.screenshot) return Fail("--screenshot: " + whyNot);
             if (!window) std::fprintf(stderr, "frostworks: %s; running headless\n", whyNot.c_str());
         }

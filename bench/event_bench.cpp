@@ -12,9 +12,17 @@
 
 namespace {
 
+// What the engine's own per-frame pass calls: a virtual step per component.
+struct Stepped {
+    virtual ~Stepped() = default;
+    virtual void Step() = 0;
+};
+
 // Stands for a component whose per-frame step does a little work of its own.
-struct Ticker : engine::Object {
+struct Ticker : engine::Object, Stepped {
     void OnUpdate() { ++frames; }
+    // Not inlined, as a handler called through the event is not.
+    __attribute__((noinline)) void Step() override { ++frames; }
     void OnValue(int value) { total += value; }
     int64_t frames = 0;
     int64_t total = 0;
@@ -37,6 +45,21 @@ void BM_EventOneFrameWith1000PerFrameHandlers(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1000);
 }
 BENCHMARK(BM_EventOneFrameWith1000PerFrameHandlers);
+
+// The yardstick of the raise above: a plain loop of virtual calls over the
+// same 1,000 objects, doing the same work.
+void BM_VirtualCallLoopOver1000Objects(benchmark::State& state) {
+    auto tickers = MakeTickers(1000);
+    std::vector<Stepped*> stepped;
+    for (auto& t : tickers) stepped.push_back(t.get());
+    for (auto _ : state) {
+        for (Stepped* s : stepped) s->Step();
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(tickers.front()->frames);
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(BM_VirtualCallLoopOver1000Objects);
 
 // A raise of a notification with 100 handlers and an argument.
 void BM_EventRaiseWith100Handlers(benchmark::State& state) {

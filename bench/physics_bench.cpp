@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bench/allocation_count.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
@@ -55,6 +56,10 @@ void BM_TriggerStep(benchmark::State& state) {
     const float depth = static_cast<float>((triggers + 19) / 20) * 2.0f;
     int64_t step = 0;
     int64_t pairs = 0;
+    // A first step finds every collider's body and listeners and sizes the
+    // step's scratch; the steps measured after it are the steady state.
+    world.Step(0.02f);
+    const uint64_t allocationsBefore = bench_alloc::AllocationsOnThisThread();
     for (auto _ : state) {
         // Each body walks its own diagonal across the grid, about a metre a second.
         for (int i = 0; i < bodies; ++i) {
@@ -66,6 +71,8 @@ void BM_TriggerStep(benchmark::State& state) {
         ++step;
     }
     state.counters["pairs/step"] = benchmark::Counter(static_cast<double>(pairs) / static_cast<double>(step));
+    state.counters["allocs/step"] = benchmark::Counter(
+        static_cast<double>(bench_alloc::AllocationsOnThisThread() - allocationsBefore) / static_cast<double>(step));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_TriggerStep)->Args({200, 20})->Args({1000, 50})->Unit(benchmark::kMicrosecond);

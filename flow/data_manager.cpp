@@ -101,8 +101,10 @@ std::string DataManager::DocumentText() const {
     return engine::json::Dump(document);
 }
 
+// The frame does not wait for the disk: the store commits the document
+// behind it, and a failure comes back to the save check.
 void DataManager::SaveData() const {
-    engine::PlayerPrefs::SetString(kPlayerDataKey, DocumentText());
+    engine::PlayerPrefs::SetStringInBackground(kPlayerDataKey, DocumentText());
     if (engine::PlayerPrefs::GetInt(kVersionKey, 0) != kDocumentVersion)
         engine::PlayerPrefs::SetInt(kVersionKey, kDocumentVersion);
 }

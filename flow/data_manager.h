@@ -104,8 +104,10 @@ public:
 
     // The compact text of the director's current state.
     std::string DocumentText() const;
-    // Writes the document (and its version when the store holds another);
-    // the store's error passes to the caller.
+    // Hands the document (and its version, when the store holds another) to
+    // the store, which commits it behind the frame: an error at once passes
+    // to the caller, a later one to the save check
+    // (PlayerPrefs::TakeWriteFailure).
     void SaveData() const;
     // Sets every part up as on a first run; the per-level lists empty.
     void FirstRun() const;

@@ -138,6 +138,13 @@ void PlayerDirector::Awake() {
     StartRoutine([this]() -> engine::Routine {
         for (;;) {
             co_await engine::WaitForSeconds{waitingTime};
+            // A document the store could not commit behind the frame is
+            // written again, like one whose write failed at once.
+            if (const std::string failure = engine::PlayerPrefs::TakeWriteFailure(); !failure.empty()) {
+                engine::Log::Error("The save document was not written (" + failure +
+                                   "); the next save check tries again.");
+                markForSaving = true;
+            }
             // The mark goes only with a written document: a failed write is
             // tried again at the next check.
             if (markForSaving && SavePlayer(true)) markForSaving = false;

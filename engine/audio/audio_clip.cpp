@@ -114,44 +114,63 @@ AudioClip::AudioClip(std::string name, int32_t channels, int32_t frequency, std:
     if (data.size() % static_cast<size_t>(channels) != 0)
         throw std::invalid_argument("The samples of audio clip '" + name + "' are not a whole number of frames");
     SetName(std::move(name));
-    lengthSeconds = static_cast<float>(static_cast<double>(samplesPerChannel()) / sampleRate);
+    frames = static_cast<int32_t>(data.size() / static_cast<size_t>(channelCount));
+    lengthSeconds = static_cast<float>(static_cast<double>(frames) / sampleRate);
+}
+
+AudioClip::AudioClip(std::string name, int32_t frequency, int32_t frameCount, std::function<std::vector<float>()> make)
+    : channelCount(1), sampleRate(frequency), makeSamples(std::move(make)), frames(frameCount) {
+    SetName(std::move(name));
+    lengthSeconds = static_cast<float>(static_cast<double>(frames) / sampleRate);
+}
+
+const std::vector<float>& AudioClip::samples() const {
+    if (makeSamples) {
+        data = makeSamples();
+        makeSamples = nullptr;
+    }
+    return data;
 }
 
 std::unique_ptr<AudioClip> AudioClip::Synthesize(std::string name, std::string_view description) {
-    Synth s = ParseDescription(description);
+    const Synth s = ParseDescription(description);
     const double rate = kSynthFrequency;
     const size_t frames = static_cast<size_t>(std::llround(s.seconds * rate));
-    std::vector<float> samples(frames);
-    // A fixed seed: the same description always sounds the same.
-    uint32_t noise = 0x9E3779B9u;
-    double phase = 0.0;  // in cycles
-    for (size_t i = 0; i < frames; ++i) {
-        double t = static_cast<double>(i) / rate;
-        double progress = frames > 1 ? static_cast<double>(i) / static_cast<double>(frames - 1) : 0.0;
-        double hz = s.from + (s.to - s.from) * progress;
-        double cycle = phase - std::floor(phase);
-        double value = 0.0;
-        switch (s.wave) {
-            case Wave::Sine:
-            case Wave::Sweep: value = std::sin(2.0 * std::numbers::pi * cycle); break;
-            case Wave::Square: value = cycle < 0.5 ? 1.0 : -1.0; break;
-            case Wave::Triangle: value = 1.0 - 4.0 * std::abs(cycle - 0.5); break;
-            case Wave::Saw: value = 2.0 * cycle - 1.0; break;
-            case Wave::Noise:
-                noise ^= noise << 13;
-                noise ^= noise >> 17;
-                noise ^= noise << 5;
-                value = static_cast<double>(noise) / 2147483648.0 - 1.0;
-                break;
-            case Wave::Silence: break;
+    auto make = [s, rate, frames] {
+        std::vector<float> samples(frames);
+        // A fixed seed: the same description always sounds the same.
+        uint32_t noise = 0x9E3779B9u;
+        double phase = 0.0;  // in cycles
+        for (size_t i = 0; i < frames; ++i) {
+            double t = static_cast<double>(i) / rate;
+            double progress = frames > 1 ? static_cast<double>(i) / static_cast<double>(frames - 1) : 0.0;
+            double hz = s.from + (s.to - s.from) * progress;
+            double cycle = phase - std::floor(phase);
+            double value = 0.0;
+            switch (s.wave) {
+                case Wave::Sine:
+                case Wave::Sweep: value = std::sin(2.0 * std::numbers::pi * cycle); break;
+                case Wave::Square: value = cycle < 0.5 ? 1.0 : -1.0; break;
+                case Wave::Triangle: value = 1.0 - 4.0 * std::abs(cycle - 0.5); break;
+                case Wave::Saw: value = 2.0 * cycle - 1.0; break;
+                case Wave::Noise:
+                    noise ^= noise << 13;
+                    noise ^= noise >> 17;
+                    noise ^= noise << 5;
+                    value = static_cast<double>(noise) / 2147483648.0 - 1.0;
+                    break;
+                case Wave::Silence: break;
+            }
+            phase += hz / rate;
+            double envelope = 1.0;
+            if (s.attack > 0.0) envelope = std::min(envelope, t / s.attack);
+            if (s.decay > 0.0) envelope = std::min(envelope, (s.seconds - t) / s.decay);
+            samples[i] = static_cast<float>(value * s.volume * std::clamp(envelope, 0.0, 1.0));
         }
-        phase += hz / rate;
-        double envelope = 1.0;
-        if (s.attack > 0.0) envelope = std::min(envelope, t / s.attack);
-        if (s.decay > 0.0) envelope = std::min(envelope, (s.seconds - t) / s.decay);
-        samples[i] = static_cast<float>(value * s.volume * std::clamp(envelope, 0.0, 1.0));
-    }
-    return std::make_unique<AudioClip>(std::move(name), 1, kSynthFrequency, std::move(samples));
+        return samples;
+    };
+    return std::unique_ptr<AudioClip>(
+        new AudioClip(std::move(name), kSynthFrequency, static_cast<int32_t>(frames), std::move(make)));
 }
 
 namespace {

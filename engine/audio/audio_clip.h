@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <functional>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -30,6 +31,8 @@ public:
     AudioClip(std::string name, int32_t channels, int32_t frequency, std::vector<float> samples);
 
     // Throws std::invalid_argument naming the description when it is bad.
+    // The samples are made the first time they are asked for: a headless run
+    // plays by length alone and never makes them.
     static std::unique_ptr<AudioClip> Synthesize(std::string name, std::string_view description);
     // 8- or 16-bit PCM or 32-bit float, mono or stereo. Anything else, or a
     // damaged file, throws AssetError naming the file and what is wrong.
@@ -40,16 +43,21 @@ public:
     int32_t channels() const { return channelCount; }
     int32_t frequency() const { return sampleRate; }
     // Frames: one sample per channel.
-    int32_t samplesPerChannel() const { return static_cast<int32_t>(data.size() / static_cast<size_t>(channelCount)); }
-    const std::vector<float>& samples() const { return data; }
+    int32_t samplesPerChannel() const { return frames; }
+    const std::vector<float>& samples() const;
 
     // The rate of synthesised clips.
     static constexpr int32_t kSynthFrequency = 44100;
 
 private:
+    // A mono clip of `frames` frames whose samples `make` makes when first asked for.
+    AudioClip(std::string name, int32_t frequency, int32_t frames, std::function<std::vector<float>()> make);
+
     int32_t channelCount;
     int32_t sampleRate;
-    std::vector<float> data;
+    mutable std::vector<float> data;
+    mutable std::function<std::vector<float>()> makeSamples;
+    int32_t frames;
     float lengthSeconds;
 };
 

@@ -21,6 +21,7 @@ Behaviour::~Behaviour() {
 void Behaviour::SetEnabled(bool value) {
     if (enabledSelf == value) return;
     enabledSelf = value;
+    GameObject::StateChanged();
     GameObject& object = gameObject();
     if (!awoken) return;  // the object has not woken yet: its activation will see the flag
     if (value) {

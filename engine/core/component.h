@@ -6,6 +6,7 @@
 // before its first frame, OnDestroy when it goes, and the trigger callbacks.
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -90,9 +91,17 @@ public:
     virtual void FixedUpdate() {}
     virtual void LateUpdate() {}
 
-    virtual void OnTriggerEnter(Collider&) {}
-    virtual void OnTriggerStay(Collider&) {}
-    virtual void OnTriggerExit(Collider&) {}
+    // The defaults do nothing but note that this behaviour does not listen,
+    // so the trigger pass stops calling it there; an override need not (and
+    // should not) call them.
+    virtual void OnTriggerEnter(Collider&) { deafToTriggers |= kTriggerEnter; }
+    virtual void OnTriggerStay(Collider&) { deafToTriggers |= kTriggerStay; }
+    virtual void OnTriggerExit(Collider&) { deafToTriggers |= kTriggerExit; }
+    static constexpr uint8_t kTriggerEnter = 1;
+    static constexpr uint8_t kTriggerStay = 2;
+    static constexpr uint8_t kTriggerExit = 4;
+    // False once the default of that trigger callback (one of kTrigger*) ran.
+    bool HearsTrigger(uint8_t callback) const { return (deafToTriggers & callback) == 0; }
 
     // Routines (engine/async/routine.h): the first step runs at once; they
     // end with this behaviour's object deactivated or destroyed. The callable
@@ -130,6 +139,7 @@ private:
     bool enabledNow = false;  // OnEnable ran and OnDisable has not
     bool started = false;
     bool startQueued = false;
+    uint8_t deafToTriggers = 0;
     size_t tickIndex = static_cast<size_t>(-1);
 };
 

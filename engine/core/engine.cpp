@@ -96,7 +96,11 @@ void Engine::QueueStart(Behaviour& behaviour) {
 }
 
 void Engine::RunStarts() {
-    auto pending = std::move(starts);
+    if (starts.empty()) return;
+    // Starts queued by these Starts wait for the next frame; both vectors
+    // keep their room.
+    std::vector<Ref<Behaviour>>& pending = startsRunning;
+    pending.swap(starts);
     starts.clear();
     for (auto& ref : pending) {
         Behaviour* b = ref.TryGet();
@@ -106,6 +110,7 @@ void Engine::RunStarts() {
         b->started = true;
         Guarded("Start", [b] { b->Start(); });
     }
+    pending.clear();
 }
 
 void Engine::QueueDestroy(Object& target, double atTime) {
@@ -113,18 +118,27 @@ void Engine::QueueDestroy(Object& target, double atTime) {
 }
 
 void Engine::RunDestroys() {
-    double now = timeState.time;
-    std::vector<PendingDestroy> due;
-    std::vector<PendingDestroy> later;
-    for (auto& d : destroys) (d.atTime <= now + 1e-9 ? due : later).push_back(std::move(d));
-    destroys = std::move(later);
-    for (auto& d : due) {
+    if (destroys.empty()) return;
+    const double now = timeState.time;
+    // The due ones leave the queue before any runs: a destruction may queue
+    // another. Both vectors keep their room from frame to frame.
+    dueDestroys.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < destroys.size(); ++i) {
+        if (destroys[i].atTime <= now + 1e-9)
+            dueDestroys.push_back(std::move(destroys[i]));
+        else if (kept++ != i)
+            destroys[kept - 1] = std::move(destroys[i]);
+    }
+    destroys.erase(destroys.begin() + static_cast<std::ptrdiff_t>(kept), destroys.end());
+    for (auto& d : dueDestroys) {
         if (!d.life->alive) continue;
         if (auto* object = dynamic_cast<GameObject*>(d.target))
             DestroyNow(*object);
         else if (auto* component = dynamic_cast<Component*>(d.target))
             DestroyNow(*component);
     }
+    dueDestroys.clear();
 }
 
 void Engine::QuitApplication() {

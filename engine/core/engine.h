@@ -113,6 +113,9 @@ private:
         double atTime;
     };
     std::vector<PendingDestroy> destroys;
+    // Scratch of the start and end-of-frame passes, kept for their room.
+    std::vector<Ref<Behaviour>> startsRunning;
+    std::vector<PendingDestroy> dueDestroys;
 };
 
 template <class T>

@@ -53,6 +53,7 @@ void GameObject::SetActive(bool value) {
 }
 
 void GameObject::OnActivationChanged(bool nowActive) {
+    StateChanged();
     if (!nowActive) {
         ++deactivations;
         for (size_t i = 0; i < components.size(); ++i) components[i]->EngineDisable();
@@ -88,6 +89,8 @@ void GameObject::WakeComponents() {
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
+    ++hierarchyVersion;
+    StateChanged();
     component->owner = this;
     components.push_back(std::move(component));
     if (WakeBatch::Active()) {
@@ -108,6 +111,8 @@ void CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 
 void DestroyNow(GameObject& object) {
     if (object.pendingDestroy) return;
+    ++GameObject::hierarchyVersion;
+    GameObject::StateChanged();
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* o : subtree) o->pendingDestroy = true;
@@ -150,6 +155,8 @@ void DestroyNow(Component& component) {
         return;
     }
     component.pendingDestroy = true;
+    ++GameObject::hierarchyVersion;
+    GameObject::StateChanged();
     component.EngineDisable();
     if (component.awoken && !component.destroyed) {
         component.destroyed = true;

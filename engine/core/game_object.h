@@ -30,7 +30,10 @@ public:
     void SetName(std::string value) { objectName = std::move(value); }
     std::string GetName() const override { return objectName; }
     const std::string& tag() const { return objectTag; }
-    void SetTag(std::string value) { objectTag = std::move(value); }
+    void SetTag(std::string value) {
+        objectTag = std::move(value);
+        StateChanged();
+    }
     bool CompareTag(std::string_view value) const { return objectTag == value; }
     int layer() const { return objectLayer; }
     void SetLayer(int value);
@@ -90,6 +93,19 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
+    // Changes whenever a component is added or destroyed, or an object moves
+    // to another parent, anywhere: what a cache of components found on an
+    // object and its parents (a collider's body and listeners) is checked
+    // against.
+    static uint64_t HierarchyVersion() { return hierarchyVersion; }
+    // Changes with the hierarchy and also whenever an object is activated or
+    // deactivated, a behaviour enabled or disabled, or a tag set: what a
+    // cache of a search by activity or tag (the main camera, whether a
+    // canvas is a root) is checked against.
+    static uint64_t StateVersion() { return stateVersion; }
+    // For the engine's lifecycle: something StateVersion covers changed.
+    static void StateChanged() { ++stateVersion; }
+
 private:
     friend class Scene;
     friend class SceneManager;
@@ -125,6 +141,9 @@ private:
     Transform* ownTransform;
     std::vector<std::unique_ptr<Component>> components;
     bool pendingDestroy = false;
+
+    static inline uint64_t hierarchyVersion = 1;
+    static inline uint64_t stateVersion = 1;
 };
 
 template <class T>

@@ -107,6 +107,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         if (t == this) throw std::invalid_argument("A transform cannot become a child of itself or of its own child.");
 
     GameObject& self = gameObject();
+    ++GameObject::hierarchyVersion;
+    GameObject::StateChanged();
     bool wasActive = self.activeInHierarchy();
     Vector3 worldPos = position();
     Quaternion worldRot = rotation();

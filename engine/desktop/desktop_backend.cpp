@@ -40,14 +40,6 @@ double RealNow() { return static_cast<double>(Time::realtimeSinceStartup()); }
 
 }  // namespace
 
-bool DesktopBackend::DisplayPresent() {
-    auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value && *value;
-    };
-    return set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
-
 std::unique_ptr<DesktopBackend> DesktopBackend::Open(const WindowSettings& settings, std::string& whyNot) {
     if (settings.screenshot) {
         // The same pixels on every machine, and no sound for a picture.

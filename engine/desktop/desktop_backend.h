@@ -2,7 +2,8 @@
 // The desktop window: draws the engine's scene and UI with SDL2 at the engine's
 // render step, turns the mouse into finger 0, plays sound through SDL2_mixer
 // and shows the simulated ads as a full-screen overlay. The app opens it when
-// a display is present; headless runs and tests never touch it.
+// a display is present, through the window module (engine/desktop/window.h);
+// headless runs and tests never touch it.
 //
 // The game is laid out for a 1080 × 1920 phone, so the engine's screen has
 // kPixelRatio screen pixels per window pixel: a 540 × 960 window is that
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/color.h"
+#include "engine/desktop/window.h"
 #include "engine/math.h"
 
 struct SDL_Window;
@@ -33,62 +35,43 @@ class ScenePainter;
 class UiPainter;
 struct Frame;
 
-// A label or pop-up floating over the world, as the last frame drew it: its
-// text (a pop-up: its object's name) and its rect in window pixels from the
-// top-left.
-struct WindowLabel {
-    std::string text;
-    float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
-};
-
-struct WindowSettings {
-    int32_t width = 540;
-    int32_t height = 960;
-    std::string title = "frostworks";
-    bool sound = true;
-    // Software drawing and a window that does not resize: the same pixels on every machine.
-    bool screenshot = false;
-};
-
-class DesktopBackend {
+class DesktopBackend final : public Window {
 public:
     static constexpr int32_t kPixelRatio = 2;
 
-    // True when DISPLAY or WAYLAND_DISPLAY is set.
-    static bool DisplayPresent();
     // Opens the window on the current engine and attaches to it: the screen
     // takes the window's size, the render step draws, the mixer plays. Returns
     // nullptr with `whyNot` set when SDL or the window can't start.
     static std::unique_ptr<DesktopBackend> Open(const WindowSettings& settings, std::string& whyNot);
-    ~DesktopBackend();
+    ~DesktopBackend() override;
     DesktopBackend(const DesktopBackend&) = delete;
     DesktopBackend& operator=(const DesktopBackend&) = delete;
 
     // Plays until the window is closed, the game quits, or (when given) this
     // much game time has passed: one frame each 1/60 s of the real clock.
-    void Run(Engine& engine, double maxSeconds = 0.0);
+    void Run(Engine& engine, double maxSeconds = 0.0) override;
 
     // Handles the window's events: mouse to finger 0, resizes, the close
     // button. False once the window has been closed.
     bool PumpEvents();
     // Whether the render step draws; a screenshot run draws only its last frame.
-    void SetDrawing(bool value) { drawing = value; }
+    void SetDrawing(bool value) override { drawing = value; }
     // Shows the drawn frame in the window.
     void Present();
 
     // A full-screen "ad" for `seconds` of real time, closable from its corner.
-    void ShowAdOverlay(const std::string& caption, float seconds);
+    void ShowAdOverlay(const std::string& caption, float seconds) override;
     bool adOverlayShowing() const;
 
     // Where a world point shows in the window (pixels from the top-left);
     // false when it is behind the camera or there is no camera.
-    bool WorldToWindowPoint(Vector3 world, Vector2& pixel) const;
-    Color backgroundColor() const;
-    int32_t windowWidth() const { return width; }
-    int32_t windowHeight() const { return height; }
-    std::vector<WindowLabel> WorldLabels() const;
+    bool WorldToWindowPoint(Vector3 world, Vector2& pixel) const override;
+    Color backgroundColor() const override;
+    int32_t windowWidth() const override { return width; }
+    int32_t windowHeight() const override { return height; }
+    std::vector<WindowLabel> WorldLabels() const override;
     // Writes the last drawn frame as a PNG; std::runtime_error when it can't.
-    void SaveScreenshot(const std::filesystem::path& path);
+    void SaveScreenshot(const std::filesystem::path& path) override;
 
 private:
     DesktopBackend() = default;

@@ -6,6 +6,8 @@
 // its liveness token, so an event can skip a handler whose object is gone
 // instead of calling into freed memory.
 
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -84,6 +86,14 @@ public:
     // The bound object (or lambda owner), nullptr for a free function.
     const void* Target() const { return target; }
 
+    // What an event's raise reads of a handler: the function to call with
+    // the target straight (null when the call must go through Invoke), and
+    // the liveness token (null when the target is no engine Object).
+    using Direct = R (*)(void*, Args...);
+    Direct DirectCall() const { return direct; }
+    void* DirectTarget() const { return target; }
+    const LifeToken* Life() const { return life.get(); }
+
     // Calls the delegate; an unbound one throws std::bad_function_call and one
     // whose target is gone throws MissingReferenceError.
     R Invoke(Args... args) const {
@@ -96,7 +106,10 @@ public:
 
     // For event lists, which have checked IsAlive() already and call many
     // handlers per frame.
-    R InvokeUnchecked(Args... args) const { return ops->call(*this, std::forward<Args>(args)...); }
+    R InvokeUnchecked(Args... args) const {
+        if (direct) return direct(target, std::forward<Args>(args)...);
+        return ops->call(*this, std::forward<Args>(args)...);
+    }
 
     // Equal when the kind, the target (the same object, not merely the same
     // address: a new object built where a destroyed one was is another target)
@@ -174,6 +187,30 @@ private:
         target = adjusted;
         std::memcpy(function, &method, sizeof(M));
         Watch(original);
+        ResolveDirect(method);
+    }
+
+    // A raise calls every handler, so a handler costs one call, not two: a
+    // non-virtual member function that needs no adjustment of `this` is
+    // called straight through its address. The member pointer's layout is
+    // the Itanium C++ ABI's on x86-64 (the address, odd for a virtual one,
+    // and the adjustment); other targets go through `ops`.
+    template <class M>
+    void ResolveDirect(M method) {
+#if defined(__x86_64__) && defined(__GXX_ABI_VERSION)
+        if constexpr (std::is_void_v<R> && sizeof(M) == 2 * sizeof(void*)) {
+            struct Layout {
+                uintptr_t address;
+                ptrdiff_t adjustment;
+            };
+            Layout layout;
+            std::memcpy(&layout, &method, sizeof(layout));
+            if ((layout.address & 1u) == 0 && layout.adjustment == 0)
+                direct = reinterpret_cast<Direct>(layout.address);
+        }
+#else
+        (void)method;
+#endif
     }
 
     void StoreFunction(Function f) {
@@ -193,6 +230,7 @@ private:
     }
 
     const Ops* ops = nullptr;
+    Direct direct = nullptr;  // set for a member function that can be called straight
     void* target = nullptr;
     // The member or free function pointer's bytes; zero for lambdas.
     alignas(void*) unsigned char function[2 * sizeof(void*)] = {};

@@ -1,16 +1,16 @@
 #pragma once
 // A multicast event: an ordered list of handlers, called in subscription order
-// when the event is raised. The list is immutable and swapped whole by
-// compare-and-swap, so a raise walks exactly the handlers subscribed when it
-// began: a handler that subscribes or removes a handler (itself included)
-// during a raise changes only later raises, and the raise itself takes no lock.
+// when the event is raised. The list is immutable and swapped whole, so a
+// raise walks exactly the handlers subscribed when it began: a handler that
+// subscribes or removes a handler (itself included) during a raise changes
+// only later raises. Events live on the main thread, like everything that
+// raises them, so the raise takes no lock.
 //
 // A handler that throws ends the raise and the exception goes to the raiser's
 // caller (the frame loop logs it); the next raise calls every handler again.
 // Handlers whose target object has been destroyed are skipped and dropped from
 // the list the next time it is rebuilt.
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -42,6 +42,7 @@ public:
                 CopyLive(*current, *next, kNone);
             }
             next->push_back(handler);
+            next->Seal();
             return next;
         });
     }
@@ -69,6 +70,7 @@ public:
             auto next = std::make_shared<List>();
             next->reserve(current->size());
             CopyLive(*current, *next, found);
+            next->Seal();
             return next;
         });
         return removed;
@@ -90,25 +92,29 @@ public:
     // Calls the handlers subscribed when the raise began, in order. With no
     // handlers this is one read and a test.
     void Raise(Args... args) const {
-        const std::shared_ptr<const List> list = handlers.load(std::memory_order_acquire);
-        if (!list) return;
+        if (!handlers) return;
+        // Held for the raise: a handler may replace the event's list.
+        const std::shared_ptr<const List> list = handlers;
         bool sawDead = false;
-        for (const Handler& h : *list) {
-            if (!h.IsAlive()) {
+        for (const Call& call : list->calls) {
+            if (call.life && !call.life->alive) {
                 sawDead = true;
                 continue;
             }
-            h.InvokeUnchecked(args...);
+            if (call.direct)
+                call.direct(call.target, args...);
+            else
+                call.handler->InvokeUnchecked(args...);
         }
         if (sawDead) Prune(list);
     }
     void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
 
-    void Clear() { handlers.store(nullptr, std::memory_order_release); }
+    void Clear() { handlers.reset(); }
 
     // Handlers whose target is still alive.
     size_t Count() const {
-        const std::shared_ptr<const List> list = handlers.load(std::memory_order_acquire);
+        const List* list = handlers.get();
         if (!list) return 0;
         size_t count = 0;
         for (const Handler& h : *list) count += h.IsAlive() ? 1 : 0;
@@ -117,7 +123,23 @@ public:
     bool IsEmpty() const { return Count() == 0; }
 
 private:
-    using List = std::vector<Handler>;
+    // What a raise reads per handler, packed tight: a raise with many
+    // handlers walks this, not the handlers themselves.
+    struct Call {
+        typename Handler::Direct direct;
+        void* target;
+        const LifeToken* life;
+        const Handler* handler;
+    };
+    // The handlers in order, and their calls; made once, then never changed.
+    struct List : std::vector<Handler> {
+        std::vector<Call> calls;
+        void Seal() {
+            calls.clear();
+            calls.reserve(this->size());
+            for (const Handler& h : *this) calls.push_back({h.DirectCall(), h.DirectTarget(), h.Life(), &h});
+        }
+    };
     static constexpr size_t kNone = static_cast<size_t>(-1);
 
     static void CopyLive(const List& from, List& to, size_t skip) {
@@ -125,38 +147,31 @@ private:
             if (i != skip && from[i].IsAlive()) to.push_back(from[i]);
     }
 
-    // Builds the next list from the current one (no value: leave the slot as it
-    // is) and publishes it, building it
-    // again from the fresh list whenever another writer got there first. An
-    // empty list is published as no list, so a raise of an event nobody
-    // listens to stops at the null test.
+    // Builds the next list from the current one (no value: leave the list as
+    // it is) and puts it in place. An empty list is kept as no list, so a
+    // raise of an event nobody listens to stops at the null test.
     template <class Edit>
     void Publish(Edit edit) {
-        std::shared_ptr<const List> current = handlers.load(std::memory_order_acquire);
-        for (;;) {
-            std::optional<std::shared_ptr<const List>> edited = edit(current.get());
-            if (!edited) return;
-            std::shared_ptr<const List> next = std::move(*edited);
-            if (next && next->empty()) next.reset();
-            if (handlers.compare_exchange_weak(current, std::move(next), std::memory_order_acq_rel,
-                                               std::memory_order_acquire))
-                return;
-        }
+        std::optional<std::shared_ptr<const List>> edited = edit(handlers.get());
+        if (!edited) return;
+        std::shared_ptr<const List> next = std::move(*edited);
+        if (next && next->empty()) next.reset();
+        handlers = std::move(next);
     }
 
-    // Drops the dead handlers that a raise met, unless the list was replaced
-    // meanwhile (the replacement was built without them anyway).
+    // Drops the dead handlers a raise saw, unless the list changed meanwhile.
     void Prune(const std::shared_ptr<const List>& seen) const {
+        if (handlers != seen) return;
         auto next = std::make_shared<List>();
         CopyLive(*seen, *next, kNone);
-        std::shared_ptr<const List> expected = seen;
-        std::shared_ptr<const List> desired;
-        if (!next->empty()) desired = std::move(next);
-        handlers.compare_exchange_strong(expected, std::move(desired), std::memory_order_acq_rel,
-                                         std::memory_order_acquire);
+        next->Seal();
+        if (next->empty())
+            handlers.reset();
+        else
+            handlers = std::move(next);
     }
 
-    mutable std::atomic<std::shared_ptr<const List>> handlers;
+    mutable std::shared_ptr<const List> handlers;
 };
 
 }  // namespace engine

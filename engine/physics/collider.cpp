@@ -43,7 +43,32 @@ void Collider::EngineDisable() { live = false; }
 
 void Collider::EngineDestroy() { world->OnColliderDestroyed(*this); }
 
-Rigidbody* Collider::attachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+void Collider::Refresh() const {
+    const uint64_t version = GameObject::HierarchyVersion();
+    if (cachedVersion == version) return;
+    cachedVersion = version;
+    cachedBody = GetComponentInParent<Rigidbody>();
+    auto receivers = std::make_shared<std::vector<Ref<Behaviour>>>();
+    auto collect = [&](const GameObject& object) {
+        for (Behaviour* b : object.GetComponents<Behaviour>())
+            if (b->HearsTrigger(Behaviour::kTriggerEnter) || b->HearsTrigger(Behaviour::kTriggerStay) ||
+                b->HearsTrigger(Behaviour::kTriggerExit))
+                receivers->emplace_back(b);
+    };
+    collect(gameObject());
+    if (cachedBody && &cachedBody->gameObject() != &gameObject()) collect(cachedBody->gameObject());
+    cachedReceivers = std::move(receivers);
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+    Refresh();
+    return cachedBody;
+}
+
+std::shared_ptr<const std::vector<Ref<Behaviour>>> Collider::triggerReceivers() const {
+    Refresh();
+    return cachedReceivers;
+}
 
 Bounds Collider::bounds() const { return geometry::BoundsOf(worldShape()); }
 

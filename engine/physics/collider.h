@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <variant>
+#include <vector>
 
 #include "engine/bounds.h"
 #include "engine/core/component.h"
@@ -37,6 +39,11 @@ public:
 
     // The Rigidbody on this object or the nearest parent that has one.
     Rigidbody* attachedRigidbody() const;
+    // The behaviours that hear this collider's trigger contacts: those on its
+    // object and, when its rigidbody sits on a parent, on the rigidbody's
+    // object, leaving out any known not to listen. The list is shared, so a
+    // caller may keep it through callbacks that change the hierarchy.
+    std::shared_ptr<const std::vector<Ref<Behaviour>>> triggerReceivers() const;
     // True while enabled on an object active in the hierarchy: what queries
     // and triggers see.
     bool isLive() const { return live; }
@@ -62,7 +69,14 @@ private:
     void EngineDestroy() override;
     bool IsEnabledForLifecycle() const override { return enabledSelf; }
 
+    // The body and the receivers, found again only when the hierarchy has
+    // changed since (GameObject::HierarchyVersion), not at every step.
+    void Refresh() const;
+
     PhysicsWorld* world;
+    mutable uint64_t cachedVersion = 0;
+    mutable Rigidbody* cachedBody = nullptr;
+    mutable std::shared_ptr<const std::vector<Ref<Behaviour>>> cachedReceivers;
     uint64_t order;
     size_t slot;  // index in the world's list
     Vector3 localCenter{0.0f};

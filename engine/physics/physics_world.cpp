@@ -13,24 +13,27 @@ namespace engine {
 
 namespace {
 
-enum class Contact { Enter, Stay, Exit };
-
 void CheckLayer(int layer) {
     if (layer < 0 || layer > 31) throw std::out_of_range("A layer is a number from 0 to 31, not " + std::to_string(layer));
 }
 
+}  // namespace
+
 // Sends one callback to the active, enabled behaviours on `self`'s object and,
-// when the collider sits on a child of its rigidbody, on the rigidbody's object.
-void Notify(Collider& self, Collider& other, Contact contact) {
-    std::vector<Ref<Behaviour>> receivers;
-    GameObject& own = self.gameObject();
-    for (Behaviour* b : own.GetComponents<Behaviour>()) receivers.emplace_back(b);
-    if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != &own)
-        for (Behaviour* b : body->gameObject().GetComponents<Behaviour>()) receivers.emplace_back(b);
+// when the collider sits on a child of its rigidbody, on the rigidbody's
+// object, that listen to it.
+void PhysicsWorld::Notify(Collider& self, Collider& other, Contact contact) {
+    // Held for the whole delivery: a callback may change the hierarchy and
+    // with it the collider's list.
+    const std::shared_ptr<const std::vector<Ref<Behaviour>>> receivers = self.triggerReceivers();
+    if (receivers->empty()) return;
+    const uint8_t callback = contact == Contact::Enter  ? Behaviour::kTriggerEnter
+                             : contact == Contact::Stay ? Behaviour::kTriggerStay
+                                                        : Behaviour::kTriggerExit;
     Ref<Collider> otherRef(other);
-    for (const Ref<Behaviour>& ref : receivers) {
+    for (const Ref<Behaviour>& ref : *receivers) {
         Behaviour* b = ref.TryGet();
-        if (!b || !b->isActiveAndEnabled()) continue;
+        if (!b || !b->HearsTrigger(callback) || !b->isActiveAndEnabled()) continue;
         if (!otherRef) return;  // a callback destroyed the collider it was told about
         switch (contact) {
         case Contact::Enter: Engine::Guarded("OnTriggerEnter", [&] { b->OnTriggerEnter(other); }); break;
@@ -39,8 +42,6 @@ void Notify(Collider& self, Collider& other, Contact contact) {
         }
     }
 }
-
-}  // namespace
 
 PhysicsWorld::PhysicsWorld() {
     std::fill(std::begin(collisionMatrix), std::end(collisionMatrix), ~0u);
@@ -118,51 +119,29 @@ void PhysicsWorld::OnColliderDestroyed(Collider& collider) {
 }
 
 void PhysicsWorld::FindPairs(std::vector<Pair>& out) {
-    struct Entry {
-        Collider* collider;
-        Rigidbody* body;
-        WorldShape shape;
-        Bounds bounds;
-        int layer;
-        bool trigger;
-    };
-    // The objects that carry a body, so finding a collider's body is a walk
-    // up its parents rather than a type search of every component there.
-    std::vector<std::pair<const GameObject*, Rigidbody*>> owners;
-    owners.reserve(bodies.size());
-    for (Rigidbody* body : bodies)
-        if (body) owners.emplace_back(&body->gameObject(), body);
-    std::stable_sort(owners.begin(), owners.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    auto bodyOf = [&](const Collider& c) -> Rigidbody* {
-        if (owners.empty()) return nullptr;
-        for (const Transform* t = &c.transform(); t; t = t->parent()) {
-            auto it = std::lower_bound(owners.begin(), owners.end(), &t->gameObject(),
-                                       [](const auto& entry, const GameObject* go) { return entry.first < go; });
-            if (it != owners.end() && it->first == &t->gameObject()) return it->second;
-        }
-        return nullptr;
-    };
-
-    std::vector<Entry> entries;
-    entries.reserve(colliderList.size());
+    out.clear();
+    entries.clear();
     size_t triggers = 0;
     for (Collider* c : colliderList) {
         if (!c || !c->isLive()) continue;
         WorldShape shape = c->worldShape();
         Bounds b = geometry::BoundsOf(shape);
-        entries.push_back({c, bodyOf(*c), shape, b, c->gameObject().layer(), c->isTrigger()});
+        entries.push_back({c, c->attachedRigidbody(), shape, b, c->gameObject().layer(), c->isTrigger()});
         if (c->isTrigger()) ++triggers;
     }
     if (triggers == 0) return;
 
     // Sort and sweep along x: only colliders whose x ranges overlap are tested.
-    std::vector<uint32_t> byMinX(entries.size());
+    byMinX.resize(entries.size());
     for (uint32_t i = 0; i < byMinX.size(); ++i) byMinX[i] = i;
-    std::stable_sort(byMinX.begin(), byMinX.end(), [&](uint32_t a, uint32_t b) {
-        return entries[a].bounds.center.x - entries[a].bounds.extents.x <
-               entries[b].bounds.center.x - entries[b].bounds.extents.x;
+    // Ties go by creation order, as a stable sort would leave them, without
+    // the buffer a stable sort allocates.
+    std::sort(byMinX.begin(), byMinX.end(), [&](uint32_t a, uint32_t b) {
+        const float minA = entries[a].bounds.center.x - entries[a].bounds.extents.x;
+        const float minB = entries[b].bounds.center.x - entries[b].bounds.extents.x;
+        return minA != minB ? minA < minB : a < b;
     });
-    std::vector<uint32_t> open;
+    open.clear();
     for (uint32_t index : byMinX) {
         const Entry& e = entries[index];
         Vector3 lo = e.bounds.min();
@@ -195,36 +174,30 @@ void PhysicsWorld::Step(float deltaTime) {
         if (body && body->gameObject().activeInHierarchy()) body->Step(gravity, deltaTime);
     }
 
-    std::vector<Pair> now;
+    std::vector<Pair>& now = foundPairs;
     FindPairs(now);
 
-    struct Event {
-        Ref<Collider> first;
-        Ref<Collider> second;
-        Contact contact;
-        size_t entering = 0;  // index in `entering` for an enter
-    };
-    std::vector<Event> events;
-    events.reserve(now.size() + pairs.size());
+    events.clear();
     size_t i = 0;
     size_t j = 0;
     while (i < pairs.size() || j < now.size()) {
         if (j == now.size() || (i < pairs.size() && pairs[i] < now[j])) {
-            events.push_back({pairs[i].first, pairs[i].second, Contact::Exit});
+            events.push_back({pairs[i].first, pairs[i].second, Contact::Exit, 0});
             ++i;
         } else if (i == pairs.size() || now[j] < pairs[i]) {
             events.push_back({now[j].first, now[j].second, Contact::Enter, entering.size()});
             entering.push_back({now[j].first, now[j].second});
             ++j;
         } else {
-            events.push_back({now[j].first, now[j].second, Contact::Stay});
+            events.push_back({now[j].first, now[j].second, Contact::Stay, 0});
             ++i;
             ++j;
         }
     }
-    pairs = std::move(now);
+    std::swap(pairs, now);
 
     // Callbacks may destroy colliders; each event checks both sides first.
+    // They may not step physics again, so `events` holds still meanwhile.
     for (const Event& e : events) {
         Entering* told = e.contact == Contact::Enter ? &entering[e.entering] : nullptr;
         if (Collider* a = e.first.TryGet(); a && e.second) {

@@ -21,8 +21,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/bounds.h"
 #include "engine/core/engine.h"
 #include "engine/math.h"
+#include "engine/physics/collider.h"
 
 namespace engine {
 
@@ -66,6 +68,10 @@ private:
         }
     };
 
+    enum class Contact { Enter, Stay, Exit };
+    // Sends one callback to the listeners of `self` (Collider::triggerReceivers).
+    static void Notify(Collider& self, Collider& other, Contact contact);
+
     uint64_t Register(Collider& collider);
     void Unregister(Collider& collider);
     void Register(Rigidbody& body);
@@ -87,6 +93,29 @@ private:
         bool secondTold = false;
     };
     std::vector<Entering> entering;
+
+    // Scratch of the step, kept so that a step in a steady scene allocates
+    // nothing: the live colliders, their order along x, the sweep's open
+    // set, this step's pairs and the callbacks to send.
+    struct Entry {
+        Collider* collider;
+        Rigidbody* body;
+        WorldShape shape;
+        Bounds bounds;
+        int layer;
+        bool trigger;
+    };
+    struct Event {
+        Ref<Collider> first;
+        Ref<Collider> second;
+        Contact contact;
+        size_t entering;  // index in `entering` for an enter
+    };
+    std::vector<Entry> entries;
+    std::vector<uint32_t> byMinX;
+    std::vector<uint32_t> open;
+    std::vector<Pair> foundPairs;
+    std::vector<Event> events;
     uint64_t nextOrder = 0;
     bool needsCompact = false;
     uint32_t collisionMatrix[32];

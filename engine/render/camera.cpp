@@ -178,9 +178,20 @@ Ray Camera::ViewportPointToRay(Vector3 position) const {
 Ray Camera::ScreenPointToRay(Vector3 position) const { return ViewportPointToRay(ScreenToViewportPoint(position)); }
 
 Camera* Camera::main() {
-    for (Camera* c : FindObjectsOfType<Camera>(false))
-        if (c->enabled() && c->CompareTag("MainCamera")) return c;
-    return nullptr;
+    // Asked many times a frame; searched again only after something that
+    // could change the answer (GameObject::StateVersion).
+    static uint64_t searchedAt = 0;
+    static Ref<Camera> found;
+    if (searchedAt != GameObject::StateVersion()) {
+        searchedAt = GameObject::StateVersion();
+        found = nullptr;
+        for (Camera* c : FindObjectsOfType<Camera>(false))
+            if (c->enabled() && c->CompareTag("MainCamera")) {
+                found = c;
+                break;
+            }
+    }
+    return found.TryGet();
 }
 
 std::vector<Camera*> Camera::allCameras() {

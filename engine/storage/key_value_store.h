@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -41,6 +42,14 @@ public:
 
     virtual std::optional<StoredValue> Find(std::string_view key) const = 0;
     virtual void Put(std::string_view key, StoredValue value) = 0;
+    // A write the caller need not wait for: reads see the value at once, and
+    // the store commits it in the order of all writes, soon after. A store
+    // without a writer of its own commits it now. A background write that
+    // failed is reported by the next TakeWriteFailure().
+    virtual void PutInBackground(std::string_view key, StoredValue value) { Put(key, std::move(value)); }
+    // The reason the last failed background write failed since the previous
+    // call, or empty when none did.
+    virtual std::string TakeWriteFailure() { return {}; }
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;

@@ -25,6 +25,10 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
 void PlayerPrefs::SetInt(std::string_view key, int32_t value) { Active().SetInt(key, value); }
 void PlayerPrefs::SetFloat(std::string_view key, float value) { Active().SetFloat(key, value); }
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Active().SetString(key, value); }
+void PlayerPrefs::SetStringInBackground(std::string_view key, std::string value) {
+    Active().PutInBackground(key, StoredValue{std::move(value)});
+}
+std::string PlayerPrefs::TakeWriteFailure() { return Active().TakeWriteFailure(); }
 
 bool PlayerPrefs::HasKey(std::string_view key) { return Active().HasKey(key); }
 void PlayerPrefs::DeleteKey(std::string_view key) { Active().DeleteKey(key); }

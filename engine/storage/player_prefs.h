@@ -23,6 +23,10 @@ public:
     static void SetInt(std::string_view key, int32_t value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
+    // A text write the frame does not wait for (KeyValueStore::PutInBackground).
+    static void SetStringInBackground(std::string_view key, std::string value);
+    // Why a background write failed since the last call; empty when none did.
+    static std::string TakeWriteFailure();
 
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);

@@ -1,10 +1,21 @@
 #pragma once
 // The app's key-value store: one SQLite file in the data directory, one
-// table, every write committed before the call returns so that a crash or a
-// killed process never loses a save.
+// table. A writer thread owns the file's write connection and commits every
+// write in the order it was made, each one synced (WAL, synchronous FULL),
+// so a commit survives a killed process or a power cut. Put waits for its
+// commit; PutInBackground returns at once, and until its commit the store
+// answers reads from the value it holds, so a read after a write sees the
+// written value either way. Keys, Save and the destructor wait for every
+// write made before them.
 
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "engine/storage/key_value_store.h"
 
@@ -24,6 +35,8 @@ public:
 
     std::optional<StoredValue> Find(std::string_view key) const override;
     void Put(std::string_view key, StoredValue value) override;
+    void PutInBackground(std::string_view key, StoredValue value) override;
+    std::string TakeWriteFailure() override;
     bool HasKey(std::string_view key) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
@@ -38,19 +51,58 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
-    Statement Prepare(const char* sql) const;
-    void Execute(const char* sql) const;
+    enum class WriteKind { Put, Delete, DeleteAll };
+    struct Write {
+        WriteKind kind;
+        std::string key;
+        std::shared_ptr<const StoredValue> value;  // for a Put
+        uint64_t sequence = 0;
+        bool background = false;
+    };
+    // A write not committed yet: what reads of its key answer (null: deleted).
+    struct Held {
+        uint64_t sequence;
+        std::shared_ptr<const StoredValue> value;
+    };
+
+    sqlite3* Open(int flags);
+    Statement Prepare(sqlite3* connection, const char* sql) const;
+    void Execute(sqlite3* connection, const char* sql) const;
     void Close();
-    [[noreturn]] void Fail(std::string_view what) const;
+    void StartWriter();
+    [[noreturn]] void Fail(sqlite3* connection, std::string_view what) const;
+
+    // Queues a write (holding its value for reads when it has one) and
+    // returns its sequence number.
+    uint64_t Enqueue(Write write);
+    // Waits until the write `sequence` and all before it are committed;
+    // throws StoreError when that write failed.
+    void WaitFor(uint64_t sequence) const;
+    void Flush() const;
+    void WriterLoop();
+    void Commit(const Write& write);
 
     std::filesystem::path path;
-    sqlite3* db = nullptr;
+    sqlite3* db = nullptr;        // reads, on the caller's thread
+    sqlite3* writerDb = nullptr;  // writes, on the writer thread (from the first write)
     // Prepared once and reset after each use.
     Statement selectValue;
+    Statement selectKeys;
     Statement upsertValue;
     Statement deleteValue;
     Statement deleteAll;
-    Statement selectKeys;
+
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    mutable std::condition_variable committed;
+    std::deque<Write> queue;
+    std::map<std::string, Held, std::less<>> held;
+    mutable std::map<uint64_t, std::string> failures;  // of waited writes, by sequence
+    std::string backgroundFailure;
+    uint64_t nextSequence = 1;
+    uint64_t committedSequence = 0;
+    bool stopping = false;
+    std::thread writer;
 };
 
 }  // namespace engine

@@ -19,8 +19,14 @@ Canvas* Canvas::FindFor(const GameObject& object) {
 }
 
 bool Canvas::isRootCanvas() const {
-    Transform* p = transform().parent();
-    return !p || !FindFor(p->gameObject());
+    // Asked for every canvas every frame; the parents' canvases are searched
+    // again only after something that could change the answer.
+    if (rootCheckedAt != GameObject::StateVersion()) {
+        rootCheckedAt = GameObject::StateVersion();
+        Transform* p = transform().parent();
+        root = !p || !FindFor(p->gameObject());
+    }
+    return root;
 }
 
 Canvas& Canvas::rootCanvas() {

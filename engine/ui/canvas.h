@@ -56,6 +56,10 @@ public:
 
     // Called by the UI each frame for root canvases.
     void UpdateRootRect();
+
+private:
+    mutable uint64_t rootCheckedAt = 0;  // GameObject::StateVersion of the last search
+    mutable bool root = true;
 };
 
 }  // namespace engine

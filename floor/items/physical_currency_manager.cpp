@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
 #include "floor/economy/game_parameters.h"
@@ -53,22 +54,35 @@ void PhysicalCurrencyManager::Push(PhysicalCurrency& item, bool destroyAfter) {
     const CoinType coin = item.coinType;
     const auto firstOfCoin = std::find(resources.begin(), resources.end(), coin);
     const size_t k = static_cast<size_t>(firstOfCoin - resources.begin());
-    resources.insert(firstOfCoin, coin);
+    const size_t count = physicalResources.size();
     CheckAndAddCurrencyPosition();
-    physicalResources.insert(physicalResources.begin() + static_cast<std::ptrdiff_t>(k),
-                             engine::Ref<PhysicalCurrency>(&item));
-    for (size_t i = 0; i < physicalResources.size(); ++i) {
-        if (i == k) continue;
-        PhysicalCurrency& other = *physicalResources[i];
-        engine::Transform& slot = Slot(i);
-        other.transform().SetParent(&slot, false);
-        other.transform().SetLocalPosition(engine::Vector3(0.0f));
-        other.transform().SetLocalRotation(engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-        other.Setup(static_cast<int32_t>(i), visualLimit);
+    // Each coin group above slot k moves up one slot. Its items look alike
+    // (the look follows the slot), so only its first item moves: to the slot
+    // past its group's end, which the group below has just freed. A push
+    // costs one move per group above, not one per item held.
+    physicalResources.emplace_back();
+    engine::Ref<PhysicalCurrency> placing(&item);
+    for (size_t at = k; at < count;) {
+        size_t end = at + 1;
+        while (end < count && resources[end] == resources[at]) ++end;
+        std::swap(placing, physicalResources[at]);
+        if (at != k) PlaceAtOnce(*physicalResources[at], at);
+        at = end;
     }
+    physicalResources[count] = placing;
+    if (count != k) PlaceAtOnce(*placing, count);
+    resources.insert(resources.begin() + static_cast<std::ptrdiff_t>(k), coin);
     item.Setup(static_cast<int32_t>(k), visualLimit);
     item.MoveTo(Slot(k), std::nullopt, true);
     MarkForSaving();
+}
+
+void PhysicalCurrencyManager::PlaceAtOnce(PhysicalCurrency& item, size_t index) {
+    engine::Transform& slot = Slot(index);
+    item.transform().SetParent(&slot, false);
+    item.transform().SetLocalPosition(engine::Vector3(0.0f));
+    item.transform().SetLocalRotation(engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    item.Setup(static_cast<int32_t>(index), visualLimit);
 }
 
 engine::Ref<PhysicalCurrency> PhysicalCurrencyManager::Pop(CoinType coin) {
@@ -80,7 +94,8 @@ engine::Ref<PhysicalCurrency> PhysicalCurrencyManager::Pop(CoinType coin) {
     engine::Ref<PhysicalCurrency> item = physicalResources[static_cast<size_t>(found)];
     resources.erase(resources.begin() + index);
     physicalResources.erase(physicalResources.begin() + index);
-    for (size_t i = 0; i < physicalResources.size(); ++i) {
+    // The items below the popped one keep their slots and their look.
+    for (size_t i = static_cast<size_t>(found); i < physicalResources.size(); ++i) {
         physicalResources[i]->MoveTo(Slot(i), std::nullopt, true);
         // The items that slid down take the look of their new position, so
         // the shown count and the alternation stay right between pushes.

@@ -45,8 +45,9 @@ public:
     void Setup(std::span<const StorageData> storageData, int32_t visualLimit, bool hasCurrenciesStored);
 
     // Adds the item at the bottom of its coin's group (or on top for a new
-    // coin); the items above move up one slot at once and the new one flies
-    // in. With `destroyAfter` (a price tag) the item flies to slot 0, shows
+    // coin); the items above move up one slot at once (of each coin group,
+    // the first item goes past the group's end: the same picture) and the
+    // new one flies in. With `destroyAfter` (a price tag) the item flies to slot 0, shows
     // while it flies, shrinks and is destroyed; the stack does not keep it.
     void Push(PhysicalCurrency& item, bool destroyAfter);
     // The top item of that coin; the items above it glide down one slot.
@@ -75,6 +76,8 @@ public:
 private:
     int32_t LastIndexOf(CoinType coin) const;
     engine::Transform& Slot(size_t index) const;
+    // Puts the item on slot `index` now, with that slot's look.
+    void PlaceAtOnce(PhysicalCurrency& item, size_t index);
     void MarkForSaving() const;
 };
 

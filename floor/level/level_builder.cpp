@@ -11,6 +11,7 @@
 #include "engine/nav/nav_mesh_markers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
@@ -158,6 +159,7 @@ private:
     GameObject& Pad(const std::string& id, Transform& parent, Vector3 position, const std::string& color) {
         GameObject& object = GameObject::Create(id, &parent);
         object.transform().SetLocalPosition(position);
+        object.SetLayer(kPadLayer);
         object.AddComponent<engine::BoxCollider>().SetSize(kPadTrigger);
         object.AddComponent<engine::Rigidbody>();
         AddShape("Pad", object.transform(), engine::MeshKind::Box, {0.0f, 0.02f, 0.0f}, {2.0f, 0.04f, 2.0f}, Paint(color));
@@ -478,10 +480,15 @@ void NameFloorLayers() {
     engine::Layers::SetName(kPlayerLayer, "Player");
     engine::Layers::SetName(kCollectableLayer, "Collectable");
     engine::Layers::SetName(kGoalLayer, "Goal");
+    engine::Layers::SetName(kPadLayer, "Pad");
 }
 
 LevelManager& BuildLevel(const LevelLayout& layout, LevelConfig& config, engine::Transform* parent) {
     NameFloorLayers();
+    // Every pad overlaps the block it stands on; a pair for each, every
+    // fixed step, would be all waste.
+    engine::Physics::IgnoreLayerCollision(kPadLayer, kFloorLayer);
+    engine::Physics::IgnoreLayerCollision(kPadLayer, kWorldLimitsLayer);
     return Builder(layout, config).Build(parent);
 }
 

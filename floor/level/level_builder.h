@@ -22,6 +22,9 @@ constexpr int kWorldLimitsLayer = 9;
 constexpr int kPlayerLayer = 10;
 constexpr int kCollectableLayer = 11;
 constexpr int kGoalLayer = 12;
+// The trigger pads of zones, price tags and stations: they meet the player,
+// never the floor they stand on or the walls.
+constexpr int kPadLayer = 13;
 void NameFloorLayers();
 
 // The level's root object is built inactive: the level start activates it.

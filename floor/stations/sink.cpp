@@ -42,6 +42,18 @@ int32_t FittingAmount(int32_t maxCapacity, int32_t count, int32_t carried) {
     return std::min(room, carried);
 }
 
+void CountLabel::Show(engine::TextLabel& label, int32_t count, int32_t maxCapacity, bool plainCount) {
+    if (shown && label.GetInstanceID() == shownOn && count == shownCount && maxCapacity == shownCapacity &&
+        plainCount == shownPlain)
+        return;
+    label.SetText(plainCount ? std::to_string(count) : CountLabelText(count, maxCapacity));
+    shown = true;
+    shownOn = label.GetInstanceID();
+    shownCount = count;
+    shownCapacity = maxCapacity;
+    shownPlain = plainCount;
+}
+
 std::string CountLabelText(int32_t count, int32_t maxCapacity) {
     if (count < maxCapacity) return std::to_string(count);
     std::string text = engine::Localization::Translate("LabelMaxResourcesFloor");
@@ -99,7 +111,7 @@ void Sink::UpdateStorageAmount() {
 
 void Sink::RefreshLabel() {
     if (storageAmountText && physicalCurrencyManager)
-        storageAmountText->SetText(CountLabelText(physicalCurrencyManager->Count(), maxCapacity));
+        shownCount.Show(*storageAmountText, physicalCurrencyManager->Count(), maxCapacity, false);
 }
 
 void Sink::DoUpdate() {
@@ -137,19 +149,17 @@ void Sink::Deposit(PlayerManager& player) {
 
 void Sink::Interact(PlayerManager& player) {
     const int32_t n = Fits(player.physicalCurrencyManager->AmountOf(consumedCoinType));
-    if (n > 0) {
-        MarkFirstMoney();
-        for (int32_t i = 0; i < n; ++i) Deposit(player);
-    }
+    if (n <= 0) return;  // nothing moved, nothing to save
+    MarkFirstMoney();
+    for (int32_t i = 0; i < n; ++i) Deposit(player);
     MarkForSaving();
 }
 
 void Sink::InteractRepeated(PlayerManager& player) {
-    if (Fits(player.physicalCurrencyManager->AmountOf(consumedCoinType)) > 0) {
-        MarkFirstMoney();
-        Deposit(player);
-        EventsManager::CastDropCoin(consumedCoinType, *this);
-    }
+    if (Fits(player.physicalCurrencyManager->AmountOf(consumedCoinType)) <= 0) return;  // nothing moved
+    MarkFirstMoney();
+    Deposit(player);
+    EventsManager::CastDropCoin(consumedCoinType, *this);
     MarkForSaving();
 }
 

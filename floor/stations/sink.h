@@ -27,6 +27,21 @@ struct StorageData;
 int32_t FittingAmount(int32_t maxCapacity, int32_t count, int32_t carried);
 // The count, or the translated "full" text with the capacity, upper case.
 std::string CountLabelText(int32_t count, int32_t maxCapacity);
+// A stack's count label that is rebuilt (translated, filled in, upper-cased)
+// only when what it shows changes, not at every frame it is refreshed.
+class CountLabel {
+public:
+    // Shows CountLabelText(count, maxCapacity), or the bare count with
+    // `plainCount`, unless `label` shows just that already.
+    void Show(engine::TextLabel& label, int32_t count, int32_t maxCapacity, bool plainCount);
+
+private:
+    bool shown = false;
+    int32_t shownOn = 0;  // the label's instance id
+    int32_t shownCount = 0;
+    int32_t shownCapacity = 0;
+    bool shownPlain = false;
+};
 // The coin made from `consumed`: IceCream → Money → Gems → IceCream.
 CoinType FedCoinType(CoinType consumed);
 // `storageAmount` of the row at the current level of the upgrader of the
@@ -62,6 +77,8 @@ private:
     int32_t Fits(int32_t carried) const;
     void Deposit(PlayerManager& player);
     void MarkFirstMoney();
+
+    CountLabel shownCount;
 };
 
 }  // namespace game

@@ -56,11 +56,8 @@ void Storage::UpdateStorageAmount() {
 
 void Storage::RefreshLabel() {
     if (!storageAmountText || !physicalCurrencyManager) return;
-    const int32_t count = physicalCurrencyManager->Count();
-    if (warehouse && maxCapacity > kLargeCapacity)
-        storageAmountText->SetText(std::to_string(count));
-    else
-        storageAmountText->SetText(CountLabelText(count, maxCapacity));
+    shownCount.Show(*storageAmountText, physicalCurrencyManager->Count(), maxCapacity,
+                    warehouse && maxCapacity > kLargeCapacity);
 }
 
 void Storage::DoUpdate() {

@@ -8,6 +8,7 @@
 
 #include "core/coin_type.h"
 #include "engine/core/object.h"
+#include "floor/stations/sink.h"
 #include "floor/zones/interactable.h"
 
 namespace engine {
@@ -51,6 +52,8 @@ private:
     void DoUpdate();
     void RefreshLabel();
     void HideWhenEmptied(bool byPlayer);
+
+    CountLabel shownCount;
 };
 
 }  // namespace game

@@ -23,6 +23,13 @@ add_test(NAME app.desktop_falls_back_to_headless
 set_tests_properties(app.desktop_falls_back_to_headless PROPERTIES PASS_REGULAR_EXPRESSION
   "running headless\n.*frostworks \\(headless\\)\n  frames: 60")
 
+# A headless run loads none of the window's libraries: the window module
+# (and with it SDL, X11, Wayland, the sound server and the fonts) is opened
+# only when a window is.
+add_test(NAME app.headless_loads_no_window_libraries
+         COMMAND sh -c "libs=$(LD_DEBUG=libs \"$0\" --headless --seconds 0.02 --data-dir \"$1\" 2>&1 >/dev/null | grep 'calling init:'); echo \"$libs\"; [ -n \"$libs\" ] && ! echo \"$libs\" | grep -qiE 'frostworks_desktop|SDL|X11|xcb|wayland|pulse|asound|freetype|fontconfig'"
+                 $<TARGET_FILE:frostworks> ${CMAKE_CURRENT_BINARY_DIR}/data-desktop)
+
 # A window on a machine whose sound device can't be opened says so in one
 # line and plays on; the sound libraries' own complaints stay off the
 # terminal.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,83 @@ TEST_F(PhysicsTriggerTest, ACallbackMayDeactivateTheOtherSide) {
     // sees the contact end at the next step.
     EXPECT_TRUE(playerLog.empty());
     EXPECT_EQ(zoneLog, (std::vector<Contact>{{"enter player", 1}, {"exit player", 2}}));
+}
+
+// Who hears a contact is found once and kept until the hierarchy changes;
+// each change below, made while the player stays in the zone, must show at
+// the next step.
+TEST_F(PhysicsTriggerTest, ListenersFollowChangesOfComponentsAndParentsMidContact) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& zone, GameObject& feet, GameObject& other)> change;
+        std::vector<Contact> zoneLater;   // the zone's second recorder
+        std::vector<Contact> otherLater;  // the second body's object
+        std::vector<Contact> playerLater;
+    };
+    std::vector<Contact> second;
+    const Case kCases[] = {
+        {"a listener added to the zone",
+         [&](GameObject& zone, GameObject&, GameObject&) { zone.AddComponent<Recorder>(second); },
+         {{"stay feet", 3}}, {}, {{"stay zone", 3}}},
+        {"the feet moved under another body",
+         [](GameObject&, GameObject& feet, GameObject& other) { feet.transform().SetParent(&other.transform()); },
+         {}, {{"stay zone", 3}}, {}},
+        {"the player's listener destroyed",
+         [](GameObject&, GameObject& feet, GameObject&) {
+             DestroyImmediate(*feet.transform().parent()->gameObject().GetComponent<Recorder>());
+         },
+         {}, {}, {}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Contact> otherLog;  // outlives the engine, which tells it of the last exit
+        Engine fresh;
+        zoneLog.clear();
+        playerLog.clear();
+        feetLog.clear();
+        second.clear();
+        GameObject& zone = Zone().gameObject();
+        GameObject& player = GameObject::Create("player");
+        player.AddComponent<Rigidbody>().isKinematic = true;
+        player.AddComponent<Recorder>(playerLog);
+        GameObject& other = GameObject::Create("other");
+        other.AddComponent<Rigidbody>().isKinematic = true;
+        other.AddComponent<Recorder>(otherLog);
+        GameObject& feet = GameObject::Create("feet", &player.transform());
+        feet.AddComponent<SphereCollider>();
+        Step(2);
+        playerLog.clear();
+        c.change(zone, feet, other);
+        Step();
+        EXPECT_EQ(second, c.zoneLater);
+        EXPECT_EQ(otherLog, c.otherLater);
+        EXPECT_EQ(playerLog, c.playerLater);
+    }
+}
+
+// A behaviour that listens to one callback only still hears it, however
+// often the others went unheard.
+struct ExitOnly : Behaviour {
+    explicit ExitOnly(std::vector<Contact>& log) : log(log) {}
+    void OnTriggerExit(Collider& other) override { log.push_back({"exit " + other.GetName(), CurrentStep()}); }
+    std::vector<Contact>& log;
+};
+
+TEST_F(PhysicsTriggerTest, ABehaviourHearsTheCallbacksItOverridesAfterManyItDoesNot) {
+    BoxCollider& zone = Zone();
+    std::vector<Contact> exits;
+    zone.gameObject().AddComponent<ExitOnly>(exits);
+    Rigidbody& player = Player();
+    player.MovePosition({0, 0, 0});
+    Step(4);
+    player.MovePosition({10, 0, 0});
+    Step();
+    player.MovePosition({0, 0, 0});
+    Step(2);
+    player.MovePosition({10, 0, 0});
+    Step();
+    EXPECT_EQ(exits, (std::vector<Contact>{{"exit player", 5}, {"exit player", 8}}));
+    EXPECT_EQ(zoneLog.size(), 8u);  // the recorder beside it heard everything
 }
 
 }  // namespace

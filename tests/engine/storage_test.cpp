@@ -11,6 +11,10 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/storage/data_directory.h"
 #include "engine/storage/key_value_store.h"
@@ -103,6 +107,44 @@ TEST_P(KeyValueStoreTest, DeletesOneKeyOrAll) {
     EXPECT_EQ(store->GetInt("a"), 3);
 }
 
+// Writes the caller does not wait for, mixed with ones it does: a read right
+// after sees the last write made, and so does a read once all are committed.
+TEST_P(KeyValueStoreTest, ABackgroundWriteReadsBackAtOnceAndInOrderWithOtherWrites) {
+    enum class Step { Background, Wait, Delete };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Step, const char*>> steps;
+        std::optional<std::string> last;
+    };
+    const Case kCases[] = {
+        {"one", {{Step::Background, "a"}}, "a"},
+        {"the later of two", {{Step::Background, "a"}, {Step::Background, "b"}}, "b"},
+        {"a waited write after", {{Step::Background, "a"}, {Step::Wait, "b"}}, "b"},
+        {"a background write after", {{Step::Wait, "a"}, {Step::Background, "b"}}, "b"},
+        {"deleted after", {{Step::Background, "a"}, {Step::Delete, ""}}, std::nullopt},
+        {"written again after a delete", {{Step::Background, "a"}, {Step::Delete, ""}, {Step::Background, "c"}}, "c"},
+    };
+    for (const Case& c : kCases) {
+        store->DeleteAll();
+        for (const auto& [step, value] : c.steps) {
+            switch (step) {
+            case Step::Background: store->PutInBackground("PLAYERDATA_JSON", StoredValue{std::string(value)}); break;
+            case Step::Wait: store->SetString("PLAYERDATA_JSON", value); break;
+            case Step::Delete: store->DeleteKey("PLAYERDATA_JSON"); break;
+            }
+            EXPECT_EQ(store->HasKey("PLAYERDATA_JSON"), step != Step::Delete) << c.name;
+        }
+        for (const char* when : {"at once", "once committed"}) {
+            EXPECT_EQ(store->HasKey("PLAYERDATA_JSON"), c.last.has_value()) << c.name << ", " << when;
+            if (c.last) {
+                EXPECT_EQ(store->GetString("PLAYERDATA_JSON"), *c.last) << c.name << ", " << when;
+            }
+            store->Save();
+        }
+        EXPECT_EQ(store->TakeWriteFailure(), "") << c.name;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Stores, KeyValueStoreTest,
     ::testing::Values(StoreKind{"Memory", [](const fs::path&) { return std::make_shared<MemoryStore>(); }},
@@ -124,6 +166,20 @@ TEST(SqliteStore, ValuesOutliveTheStoreThatWroteThem) {
     EXPECT_EQ(reader.GetString("PLAYERDATA_JSON"), std::string(20000, 'x'));
     EXPECT_TRUE(SameBits(reader.GetFloat("speedDrag"), 0.3f));
     EXPECT_FALSE(reader.HasKey("gone"));
+}
+
+// The store's end waits for the writes still on their way to the file.
+TEST(SqliteStore, BackgroundWritesAreCommittedBeforeTheStoreCloses) {
+    TempDirectory dir;
+    const fs::path file = dir.path / kPrefsFileName;
+    {
+        SqliteStore writer(file);
+        for (int i = 0; i < 20; ++i) writer.PutInBackground("PLAYERDATA_JSON", StoredValue{std::string(20000, char('a' + i))});
+        writer.PutInBackground("later", StoredValue{std::string("kept")});
+    }
+    SqliteStore reader(file);
+    EXPECT_EQ(reader.GetString("PLAYERDATA_JSON"), std::string(20000, char('a' + 19)));
+    EXPECT_EQ(reader.GetString("later"), "kept");
 }
 
 TEST(SqliteStore, AWriteIsCommittedBeforeTheWriterDies) {

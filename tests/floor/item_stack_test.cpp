@@ -10,6 +10,7 @@
 #include "engine/math.h"
 #include "floor/economy/game_parameters.h"
 #include "floor/items/floor_templates.h"
+#include "floor/items/physical_currency.h"
 #include "floor/items/physical_currency_manager.h"
 #include "flow/game_info_manager.h"
 #include "flow/player_director.h"
@@ -103,6 +104,70 @@ TEST_F(ItemStack, PushJoinsTheBottomOfItsGroupAndFliesInOverHalfASecond) {
     EXPECT_EQ(Coins(stack).front(), C::IceCream);
     auto money = other.Peek(C::Money);
     EXPECT_FALSE(money);
+}
+
+// After a push every slot holds its item at rest with the look of its place
+// (light or dark by the slot, shown below the visual limit), whichever items
+// the push moved to get there; only the new item is still flying.
+TEST_F(ItemStack, APushLeavesEveryItemOnItsSlotWithTheLookOfThatSlot) {
+    struct Case {
+        const char* name;
+        std::vector<StorageData> start;
+        C pushed;
+        std::vector<C> after;
+        size_t landing;
+    };
+    const C I = C::IceCream, M = C::Money, G = C::Gems;
+    const Case kCases[] = {
+        {"a new coin on top", {{I, 3}}, M, {I, I, I, M}, 3},
+        {"into the only group", {{I, 5}}, I, {I, I, I, I, I, I}, 0},
+        {"into the first of three groups", {{I, 3}, {M, 2}, {G, 4}}, I, {I, I, I, I, M, M, G, G, G, G}, 0},
+        {"into the middle group", {{I, 2}, {M, 3}, {G, 2}}, M, {I, I, M, M, M, M, G, G}, 2},
+        {"past the visual limit", {{M, 4}, {G, 3}}, M, {M, M, M, M, M, G, G, G}, 0},
+    };
+    constexpr int32_t kLimit = 6;
+    const GameParameters& parameters = GameInfoManager::Parameters();
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.name);
+        auto& stack = MakeStack(std::string("Stack ") + c.name, 9, kLimit, c.start);
+        auto& source = MakeStack(std::string("Source ") + c.name, 9, kLimit, {{c.pushed, 1}});
+        source.transform().SetPosition({0.0f, 0.0f, 10.0f});
+        auto item = source.Pop();
+        stack.Push(*item, false);
+        EXPECT_EQ(Coins(stack), c.after);
+        ExpectOnSlots(stack);
+        EXPECT_EQ(stack.physicalResources[c.landing], item);
+        for (size_t i = 0; i < stack.physicalResources.size(); ++i) {
+            const PhysicalCurrency& each = *stack.physicalResources[i];
+            if (i != c.landing) {
+                EXPECT_EQ(each.transform().localPosition(), engine::Vector3(0.0f)) << i;
+            }
+            EXPECT_EQ(each.meshRenderer->sharedMaterial(),
+                      i % 2 == 0 ? parameters.lightResourceMaterial : parameters.darkResourceMaterial)
+                << i;
+            EXPECT_EQ(each.gameObject().activeSelf(), static_cast<int32_t>(i) < kLimit) << i;
+        }
+        EXPECT_NE(item->transform().localPosition(), engine::Vector3(0.0f));
+    }
+}
+
+// An item still flying in below the slot a push fills keeps flying: the push
+// changes nothing below its slot.
+TEST_F(ItemStack, APushLeavesTheItemsBelowItsSlotAlone) {
+    auto& stack = MakeStack("Player", 9, 30, {{C::IceCream, 2}});
+    auto& source = MakeStack("Storage", 9, 30, {{C::Money, 1}, {C::Gems, 1}});
+    source.transform().SetPosition({0.0f, 0.0f, 10.0f});
+    auto money = source.Pop(C::Money);
+    stack.Push(*money, false);
+    Advance(0.1f);
+    const engine::Vector3 flying = money->transform().localPosition();
+    ASSERT_NE(flying, engine::Vector3(0.0f));
+    auto gems = source.Pop(C::Gems);
+    stack.Push(*gems, false);
+    EXPECT_EQ(money->transform().localPosition(), flying);
+    Advance(0.5f);
+    EXPECT_LT(engine::Magnitude(money->transform().localPosition()), 1e-4f);
+    EXPECT_EQ(Coins(stack), (std::vector<C>{C::IceCream, C::IceCream, C::Money, C::Gems}));
 }
 
 TEST_F(ItemStack, NewSlotsRepeatTheBaseLayerUpwards) {

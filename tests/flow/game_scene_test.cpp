@@ -16,6 +16,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
 #include "engine/ui/text_label.h"
 #include "floor/characters/assistant.h"
 #include "floor/economy/level_config.h"
@@ -217,6 +218,20 @@ TEST_F(GameScene, NoTwoZonesOverlapSoThePlayerStandsInOneAtATime) {
             const engine::Bounds b = zones[j]->GetComponent<engine::Collider>()->bounds();
             EXPECT_FALSE(a.Intersects(b)) << zones[i]->gameObject().name() << " and " << zones[j]->gameObject().name();
         }
+}
+
+// Every pad stands on a floor block; only the player standing on a pad may
+// make a trigger contact, or the trigger pass works on pairs nobody hears.
+TEST_F(GameScene, TheOnlyTriggerContactIsThePlayerOnTheZoneItStandsOn) {
+    LevelManager& level = Load();
+    level.UnlockAll();
+    Steps(1);
+    const Interactable* zone = nullptr;
+    for (const Interactable* z : engine::FindObjectsOfType<Interactable>(false))
+        if (z->GetComponent<engine::Collider>()) zone = z;
+    ASSERT_NE(zone, nullptr);
+    StandOn(*zone, 0.1f);
+    EXPECT_EQ(engine::PhysicsWorld::Current().activePairCount(), 1u) << "on " << zone->gameObject().name();
 }
 
 TEST_F(GameScene, TheStarterPilePaysForTheIceCreamAreaAndItsFirstSlotStartsProducing) {

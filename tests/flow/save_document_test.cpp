@@ -12,6 +12,7 @@
 #include <string_view>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -56,6 +57,8 @@ class CountingStore final : public engine::KeyValueStore {
 public:
     int documentWrites = 0;
     bool failWrites = false;
+    bool failBehind = false;
+    std::string laterFailure;
 
     std::optional<engine::StoredValue> Find(std::string_view key) const override { return inner.Find(key); }
     void Put(std::string_view key, engine::StoredValue value) override {
@@ -63,6 +66,13 @@ public:
         if (key == DataManager::kPlayerDataKey) ++documentWrites;
         inner.Put(key, std::move(value));
     }
+    // A write committed behind the frame that fails there: taken, then
+    // reported at the next question.
+    void PutInBackground(std::string_view key, engine::StoredValue value) override {
+        if (!failBehind) return Put(key, std::move(value));
+        laterFailure = "the disk is full";
+    }
+    std::string TakeWriteFailure() override { return std::exchange(laterFailure, std::string()); }
     bool HasKey(std::string_view key) const override { return inner.HasKey(key); }
     void DeleteKey(std::string_view key) override { inner.DeleteKey(key); }
     void DeleteAll() override { inner.DeleteAll(); }
@@ -199,6 +209,20 @@ TEST_F(SaveDocument, AFailedWriteKeepsTheMarkAndIsTriedAgain) {
     store->failWrites = false;
     const int before = store->documentWrites;
     Advance(1.0f);
+    EXPECT_EQ(store->documentWrites, before + 1);
+    EXPECT_FALSE(director.markForSaving);
+}
+
+TEST_F(SaveDocument, AWriteThatFailsBehindTheFrameIsWrittenAgainAtTheNextCheck) {
+    PlayerDirector& director = BareDirector();
+    director.MarkForSaving();
+    store->failBehind = true;
+    const int before = store->documentWrites;
+    Advance(1.05f);
+    EXPECT_EQ(store->documentWrites, before);
+    store->failBehind = false;
+    Advance(1.0f);
+    EXPECT_TRUE(log.Contains("the disk is full"));
     EXPECT_EQ(store->documentWrites, before + 1);
     EXPECT_FALSE(director.markForSaving);
 }
