@@ -176,7 +176,7 @@ public:
 
     template <class T>
     static constexpr bool IsGenericList() {
-        return engine::json::detail::IsVector<std::remove_cvref_t<T>>::value;
+        return engine::json::IsVector<std::remove_cvref_t<T>>::value;
     }
     static bool IsGenericList(const Value& value) { return value.IsList(); }
     template <class T>
@@ -207,14 +207,14 @@ private:
             else if (text == "false" || text == "False") field = false;
             else Misfit(key, "true or false");
         } else if constexpr (std::is_arithmetic_v<F> || std::is_enum_v<F>) {
-            using N = std::conditional_t<std::is_enum_v<F>, std::underlying_type<F>, std::type_identity<F>>::type;
+            using N = typename std::conditional_t<std::is_enum_v<F>, std::underlying_type<F>, std::type_identity<F>>::type;
             if (!value.IsText()) Misfit(key, "a number");
             const std::string& text = value.Text();
             N number{};
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
             if (text.empty() || error != std::errc() || end != text.data() + text.size()) Misfit(key, "a number");
             field = static_cast<F>(number);
-        } else if constexpr (engine::json::detail::IsVector<F>::value) {
+        } else if constexpr (engine::json::IsVector<F>::value) {
             if (!value.IsList()) Misfit(key, "a list");
             F list;
             for (const Value& element : value.AsList()) {

@@ -166,14 +166,21 @@ std::string TavolinUtils::FormatTime(engine::TimeSpan t) {
 
 std::string TavolinUtils::TextDate(engine::DateTime date) { return date.Format(kDateForm); }
 
+namespace {
+bool ReadDate(std::string_view date, engine::DateTime& parsed) {
+    return !date.empty() && (engine::DateTime::TryParseExact(date, kDateForm, parsed) ||
+                             engine::DateTime::TryParseExact(date, kOldDateForm, parsed));
+}
+}  // namespace
+
 void TavolinUtils::SetDate(std::string_view date, engine::DateTime& outDate) {
     engine::DateTime parsed;
-    if (!date.empty() && (engine::DateTime::TryParseExact(date, kDateForm, parsed) ||
-                          engine::DateTime::TryParseExact(date, kOldDateForm, parsed))) {
-        outDate = parsed;
-        return;
-    }
-    outDate = engine::DateTime::MinValue();
+    outDate = ReadDate(date, parsed) ? parsed : engine::DateTime::MinValue();
+}
+
+bool TavolinUtils::IsTextDate(std::string_view date) {
+    engine::DateTime parsed;
+    return ReadDate(date, parsed);
 }
 
 int TavolinUtils::GetYearWeek(engine::DateTime date) { return engine::IsoWeekOfYear(date); }

@@ -45,6 +45,8 @@ public:
     // no text or anything else gives 0001-01-01 00:00:00, which reads as a
     // start long past. Never fails.
     static void SetDate(std::string_view date, engine::DateTime& outDate);
+    // The text is a date that SetDate reads (in either form).
+    static bool IsTextDate(std::string_view date);
     // ISO 8601 week of the date (weeks start on Monday; the first days of
     // January may belong to the last week of the year before).
     static int GetYearWeek(engine::DateTime date);

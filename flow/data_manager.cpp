@@ -1,10 +1,9 @@
 #include "flow/data_manager.h"
 
-#include <algorithm>
 #include <string>
+#include <type_traits>
+#include <utility>
 
-#include "core/coin_type.h"
-#include "core/structs.h"
 #include "core/tavolin_utils.h"
 #include "engine/core/log.h"
 #include "engine/storage/player_prefs.h"
@@ -14,135 +13,107 @@
 
 namespace game {
 
+namespace saved {
+
 namespace {
 
-using PrizeTypes = RoulettePrizesInfo::PrizeTypes;
+template <class T>
+void FirstRun(const Plain<T>& rule, T& value) {
+    value = rule.firstRun;
+}
+template <class T>
+void FirstRun(const InRange<T>& rule, T& value) {
+    value = rule.firstRun;
+}
+void FirstRun(const Stamp& rule, std::string& value) { value = rule.firstRun(); }
+void FirstRun(const ShopList&, std::vector<ShopUpgradesData::ShopUpgradeInfo>& value) {
+    value = ShopUpgradesData::FreshList();
+}
+template <class Record>
+void FirstRun(const PerLevel&, std::vector<Record>& value) {
+    value.clear();
+}
 
-// Counts the fixes of one validation pass and logs each with where it was.
-struct Fixes {
-    int32_t count = 0;
+using Levels = std::vector<const LevelConfig*>;
 
-    void Note(const std::string& where, const std::string& what) {
-        ++count;
-        engine::Log::Warning("The save document's " + where + " " + what + ".");
-    }
+template <class T>
+void Check(const Plain<T>&, T&, LoadCheck&, std::string_view, const Levels&) {}
 
-    void Clamp(int32_t& value, int32_t low, int32_t high, const std::string& where) {
-        if (value >= low && value <= high) return;
-        const int32_t fixed = std::clamp(value, low, high);
-        Note(where, "was " + std::to_string(value) + ", outside " + std::to_string(low) + ".." +
-                        std::to_string(high) + "; it is " + std::to_string(fixed));
-        value = fixed;
-    }
+template <class T>
+void Check(const InRange<T>& rule, T& value, LoadCheck& check, std::string_view path, const Levels&) {
+    auto number = [](T v) { return static_cast<int64_t>(v); };
+    if (number(value) >= number(rule.low) && number(value) <= number(rule.high)) return;
+    check.Fix(path, "was " + std::to_string(number(value)) + ", not a known value; it is " +
+                        std::to_string(number(rule.unknown)));
+    value = rule.unknown;
+}
 
-    void Amount(StorageData& entry, const std::string& where) { Clamp(entry.amount, 0, DataManager::kMaxSavedAmount, where + ".amount"); }
+void Check(const Stamp& rule, std::string& value, LoadCheck& check, std::string_view path, const Levels&) {
+    if (TavolinUtils::IsTextDate(value)) return;
+    check.Fix(path, "is not a date; it starts as new");
+    value = rule.firstRun();
+}
 
-    // A list whose entries stand for themselves (carried items, what a tag
-    // still asks for): an entry of an unknown coin is dropped.
-    void Entries(std::vector<StorageData>& entries, const std::string& where) {
-        std::vector<StorageData> kept;
-        for (size_t j = 0; j < entries.size(); ++j) {
-            const std::string at = where + "[" + std::to_string(j) + "]";
-            if (!IsCoinType(entries[j].coin)) {
-                Note(at, "has coin type " + std::to_string(static_cast<int32_t>(entries[j].coin)) + "; dropped");
-                continue;
-            }
-            Amount(entries[j], at);
-            kept.push_back(entries[j]);
+void Check(const ShopList&, std::vector<ShopUpgradesData::ShopUpgradeInfo>& value, LoadCheck& check,
+           std::string_view path, const Levels&) {
+    CheckLoaded(value, check, path);
+}
+
+template <class Record>
+void Check(const PerLevel&, std::vector<Record>& list, LoadCheck& check, std::string_view path, const Levels& levels) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        const LevelConfig* config = i < levels.size() ? levels[i] : nullptr;
+        const std::string at = Indexed(path, i);
+        if (!check.Lost(at)) {
+            CheckLoaded(list[i], config, check, at);
+            continue;
         }
-        entries = std::move(kept);
+        check.SetUpAsNew(at);
+        list[i] = Record();
+        if constexpr (std::is_same_v<Record, ExpeditionData>)
+            list[i].FirstSetup();
+        else if (config)
+            list[i].FirstSetup(*config);
     }
-
-    // A list whose entry j belongs to the scene's object j (a warehouse
-    // storage, an area's sink): an entry of an unknown coin becomes that
-    // object's untouched entry, so the others keep their places.
-    void Places(std::vector<StorageData>& entries, const std::vector<StorageData>& fresh, const std::string& where) {
-        std::vector<StorageData> kept;
-        for (size_t j = 0; j < entries.size(); ++j) {
-            const std::string at = where + "[" + std::to_string(j) + "]";
-            if (!IsCoinType(entries[j].coin)) {
-                const bool replaced = j < fresh.size();
-                Note(at, "has coin type " + std::to_string(static_cast<int32_t>(entries[j].coin)) +
-                             (replaced ? "; set up as new" : "; dropped"));
-                if (replaced) kept.push_back(fresh[j]);
-                continue;
-            }
-            Amount(entries[j], at);
-            kept.push_back(entries[j]);
-        }
-        entries = std::move(kept);
-    }
-
-    void Tag(ConsumerData& tag, const std::string& where) { Entries(tag.remaining, where + ".remaining"); }
-};
+}
 
 }  // namespace
 
+}  // namespace saved
+
 std::vector<std::string> DataManager::DocumentKeys() {
-    std::vector<std::string> keys;
-    FrostworksVisitFields(PlayerData{}, [&keys](const char* name, const auto&) { keys.emplace_back(name); });
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> names;
+        // A director on no object never wakes: it only lends the declaration
+        // its members.
+        const PlayerDirector shape;
+        PlayerDirector::DocumentFields(shape, [&names](const char* name, const auto&, const auto&) { names.emplace_back(name); });
+        return names;
+    }();
     return keys;
 }
 
-DataManager::PlayerData DataManager::PlayerManagerToPlayerData() const {
-    const PlayerDirector& d = director;
-    PlayerData data;
-    data.nickname = d.nickname;
-    data.rateUsState = d.rateUsState;
-    data.playerLikeGame = d.playerLikeGame();
-    data.collectedFirstMoney = d.collectedFirstMoney;
-    data.producedFirstMoney = d.producedFirstMoney;
-    data.passTutorialSinkMoney = d.passTutorialSinkMoney;
-    data.passTutorialSinkGems = d.passTutorialSinkGems;
-    data.supervisorLastTime = d.supervisorData.lastTime;
-    data.supervisorPrizeType = d.supervisorData.prizeType;
-    data.supervisorVisitDuration = d.supervisorData.visitDuration;
-    data.chefLastTime = d.chefData.lastTime;
-    data.chefIsCooking = d.chefData.isCooking;
-    data.chefCurrentStation = d.chefData.currentStation;
-    data.savingsLastTime = d.savingsData.lastTime;
-    data.shopUpgrades = d.shopUpgradesData.shopUpgrades;
-    data.expeditions = d.expeditions;
-    data.warehouses = d.warehouses;
-    data.characters = d.characters;
-    data.unlockAreas = d.unlockAreas;
-    data.stations = d.stations;
-    data.museums = d.museums;
-    return data;
+std::string DataManager::DocumentText() const {
+    engine::json::Json document = engine::json::Json::object();
+    PlayerDirector::DocumentFields(std::as_const(director), [&document](const char* name, const auto& value, const auto&) {
+        document[name] = engine::json::ToJsonValue(value);
+    });
+    return engine::json::Dump(document);
 }
-
-void DataManager::PlayerDataToPlayerManager(PlayerData data) const {
-    PlayerDirector& d = director;
-    d.nickname = std::move(data.nickname);
-    d.rateUsState = data.rateUsState;
-    d.SetPlayerLikeGame(data.playerLikeGame);
-    d.collectedFirstMoney = data.collectedFirstMoney;
-    d.producedFirstMoney = data.producedFirstMoney;
-    d.passTutorialSinkMoney = data.passTutorialSinkMoney;
-    d.passTutorialSinkGems = data.passTutorialSinkGems;
-    d.supervisorData.lastTime = std::move(data.supervisorLastTime);
-    d.supervisorData.prizeType = data.supervisorPrizeType;
-    d.supervisorData.visitDuration = data.supervisorVisitDuration;
-    d.chefData.lastTime = std::move(data.chefLastTime);
-    d.chefData.isCooking = data.chefIsCooking;
-    d.chefData.currentStation = data.chefCurrentStation;
-    d.savingsData.lastTime = std::move(data.savingsLastTime);
-    d.shopUpgradesData.shopUpgrades = std::move(data.shopUpgrades);
-    d.expeditions = std::move(data.expeditions);
-    d.warehouses = std::move(data.warehouses);
-    d.characters = std::move(data.characters);
-    d.unlockAreas = std::move(data.unlockAreas);
-    d.stations = std::move(data.stations);
-    d.museums = std::move(data.museums);
-}
-
-std::string DataManager::DocumentText() const { return engine::json::ToJson(PlayerManagerToPlayerData()); }
 
 // The frame does not wait for the disk: the store commits the document
 // behind it, and a failure comes back to the save check.
-void DataManager::SaveData() const { engine::PlayerPrefs::SetStringInBackground(kPlayerDataKey, DocumentText()); }
+void DataManager::SaveData() const {
+    engine::PlayerPrefs::SetStringInBackground(kPlayerDataKey, DocumentText());
+    if (engine::PlayerPrefs::GetInt(kVersionKey, 0) != kDocumentVersion)
+        engine::PlayerPrefs::SetInt(kVersionKey, kDocumentVersion);
+}
 
-DataManager::LoadReport DataManager::LoadData() const {
+void DataManager::FirstRun() const {
+    PlayerDirector::DocumentFields(director, [](const char*, auto& value, const auto& rule) { saved::FirstRun(rule, value); });
+}
+
+DataManager::LoadReport DataManager::LoadData(const std::vector<const LevelConfig*>& levels) const {
     LoadReport report;
     const std::string text = engine::PlayerPrefs::GetString(kPlayerDataKey);
     engine::json::Json parsed = engine::json::Json::parse(text, nullptr, false);
@@ -155,26 +126,41 @@ DataManager::LoadReport DataManager::LoadData() const {
         return report;
     }
     report.parsed = true;
+    const int32_t version = engine::PlayerPrefs::GetInt(kVersionKey, 1);
+    if (version > kDocumentVersion) {
+        report.newer = true;
+        engine::Log::Warning("The save document is of version " + std::to_string(version) + ", later than this game's " +
+                             std::to_string(kDocumentVersion) + "; what this game does not know is dropped.");
+    }
 
-    // Part by part, so that one unreadable part costs only itself.
-    PlayerData data = PlayerManagerToPlayerData();
-    FrostworksVisitFields(data, [&](const char* name, auto& field) {
+    // Part by part and tolerant inside each, so that a damaged part costs
+    // only itself; the check then sets up each damaged part again.
+    std::vector<engine::json::Damage> damage;
+    PlayerDirector::DocumentFields(director, [&](const char* name, auto& value, const auto& rule) {
         const auto it = parsed.find(name);
         if (it == parsed.end()) {
-            report.missing.emplace_back(name);
+            saved::FirstRun(rule, value);
+            if (version >= rule.since) {
+                engine::Log::Warning(std::string("The save document has no ") + name + "; it starts as new.");
+                report.missing.emplace_back(name);
+            }
             return;
         }
-        engine::json::detail::ReadContext context;
+        engine::json::ReadContext context;
         context.path = name;
-        auto value = field;
+        context.damage = &damage;
         if (!engine::json::ReadJsonValue(*it, value, context)) {
-            engine::Log::Warning("The save document's " + context.path + " can't be read: " + context.error + ".");
+            engine::Log::Warning("The save document's " + context.Where() + "; it starts as new.");
+            saved::FirstRun(rule, value);
             report.missing.emplace_back(name);
-            return;
         }
-        field = std::move(value);
     });
-    PlayerDataToPlayerManager(std::move(data));
+
+    LoadCheck check(std::move(damage), version);
+    PlayerDirector::DocumentFields(director, [&](const char* name, auto& value, const auto& rule) {
+        saved::Check(rule, value, check, name, levels);
+    });
+    report.fixes = check.fixes();
     return report;
 }
 
@@ -187,75 +173,6 @@ std::string DataManager::BackupDocument() const {
     for (int n = 2; engine::PlayerPrefs::HasKey(key); ++n) key = base + "_" + std::to_string(n);
     engine::PlayerPrefs::SetString(key, engine::PlayerPrefs::GetString(kPlayerDataKey));
     return key;
-}
-
-int32_t DataManager::Validate(const std::vector<const LevelConfig*>& levels) const {
-    PlayerDirector& d = director;
-    Fixes fixes;
-    fixes.Clamp(d.rateUsState, 0, static_cast<int32_t>(Structs::RateUsStates::RateUsCompleted), "rateUsState");
-    if (const auto prize = static_cast<int32_t>(d.supervisorData.prizeType);
-        prize < 0 || prize > static_cast<int32_t>(PrizeTypes::None)) {
-        fixes.Note("supervisorPrizeType", "was " + std::to_string(prize) + ", no prize; it is None");
-        d.supervisorData.prizeType = PrizeTypes::None;
-    }
-    if (d.supervisorData.visitDuration < 0) fixes.Clamp(d.supervisorData.visitDuration, 0, 0, "supervisorVisitDuration");
-    if (!IsCoinType(d.chefData.currentStation)) {
-        fixes.Note("chefCurrentStation", "has coin type " + std::to_string(static_cast<int32_t>(d.chefData.currentStation)) + "; it is IceCream");
-        d.chefData.currentStation = CoinType::IceCream;
-    }
-    for (size_t i = 0; i < d.expeditions.size(); ++i) {
-        ExpeditionData& e = d.expeditions[i];
-        const std::string at = "expeditions[" + std::to_string(i) + "]";
-        if (!IsCoinType(e.expeditionResource)) {
-            fixes.Note(at + ".expeditionResource",
-                       "has coin type " + std::to_string(static_cast<int32_t>(e.expeditionResource)) + "; it is IceCream");
-            e.expeditionResource = CoinType::IceCream;
-        }
-        fixes.Clamp(e.rewardAmount, 0, kMaxSavedAmount, at + ".rewardAmount");
-    }
-
-    auto config = [&levels](size_t i) { return i < levels.size() ? levels[i] : nullptr; };
-    for (size_t i = 0; i < d.warehouses.size(); ++i) {
-        WareHouseData fresh;
-        if (const LevelConfig* c = config(i)) fresh.FirstSetup(*c);
-        fixes.Places(d.warehouses[i].wareHouseStorages, fresh.wareHouseStorages,
-                     "warehouses[" + std::to_string(i) + "].wareHouseStorages");
-    }
-    for (size_t i = 0; i < d.characters.size(); ++i)
-        fixes.Entries(d.characters[i].characterInventory, "characters[" + std::to_string(i) + "].characterInventory");
-    for (size_t i = 0; i < d.unlockAreas.size(); ++i)
-        for (size_t k = 0; k < d.unlockAreas[i].unlockAreas.size(); ++k)
-            fixes.Tag(d.unlockAreas[i].unlockAreas[k],
-                      "unlockAreas[" + std::to_string(i) + "].unlockAreas[" + std::to_string(k) + "]");
-    for (size_t i = 0; i < d.museums.size(); ++i)
-        for (size_t k = 0; k < d.museums[i].decorations.size(); ++k)
-            fixes.Tag(d.museums[i].decorations[k],
-                      "museums[" + std::to_string(i) + "].decorations[" + std::to_string(k) + "]");
-    for (size_t i = 0; i < d.stations.size(); ++i) {
-        StationsData fresh;
-        const LevelConfig* c = config(i);
-        if (c) fresh.FirstSetup(*c);
-        auto& list = d.stations[i].stations;
-        for (size_t k = 0; k < list.size(); ++k) {
-            StationData& s = list[k];
-            const std::string at = "stations[" + std::to_string(i) + "].stations[" + std::to_string(k) + "]";
-            const StationData* untouched = k < fresh.stations.size() ? &fresh.stations[k] : nullptr;
-            const ResourceConfiguration* r = c && k < c->resourceConfigs.size() ? &c->resourceConfigs[k] : nullptr;
-            // An upgrade level may equal the table's length (all bought), a
-            // slot index the number of slots (all unlocked).
-            fixes.Clamp(s.level, 0, r ? static_cast<int32_t>(r->upgrades.size()) : kMaxSavedAmount, at + ".level");
-            fixes.Clamp(s.unlockIndex, 0, r ? static_cast<int32_t>(r->nextStationsCost.size()) : kMaxSavedAmount,
-                        at + ".unlockIndex");
-            std::vector<StorageData> storage{s.storage};
-            fixes.Places(storage, untouched ? std::vector<StorageData>{untouched->storage} : std::vector<StorageData>{},
-                         at + ".storage");
-            s.storage = storage.empty() ? StorageData{} : storage.front();
-            fixes.Places(s.sinks, untouched ? untouched->sinks : std::vector<StorageData>{}, at + ".sinks");
-            fixes.Tag(s.upgraderConsumer, at + ".upgraderConsumer");
-            fixes.Tag(s.slotConsumer, at + ".slotConsumer");
-        }
-    }
-    return fixes.count;
 }
 
 }  // namespace game

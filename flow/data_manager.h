@@ -1,7 +1,9 @@
 #pragma once
-// Converts between PlayerDirector and the save document, and reads and
-// writes that document under one key of the key-value store. Nothing else
-// writes that key.
+// Reads and writes the save document under one key of the key-value store;
+// nothing else writes that key. The document is PlayerDirector's state as
+// its DocumentFields declare it: each key once, in the document's order,
+// bound to the state it saves, with its rule (below). Writing, reading, the
+// first-run values and the load check all come from that one declaration.
 
 #include <cstdint>
 #include <string>
@@ -9,20 +11,59 @@
 #include <vector>
 
 #include "core/coin_type.h"
-#include "core/roulette_prizes_info.h"
 #include "engine/json/json.h"
-#include "flow/records/character_data.h"
-#include "flow/records/expedition_data.h"
-#include "flow/records/museum_data.h"
-#include "flow/records/shop_upgrades_data.h"
-#include "flow/records/stations_data.h"
-#include "flow/records/unlock_areas_data.h"
-#include "flow/records/ware_house_data.h"
+#include "flow/records/load_check.h"
 
 namespace game {
 
 class LevelConfig;
 class PlayerDirector;
+
+// The rules a saved field is declared with: the value it has on a first run
+// and how a loaded value is checked. A rule's `since` is the document
+// version that added the key; an older document without it sets it up as a
+// first run, quietly.
+namespace saved {
+
+// A value that may hold anything of its type (a flag, a name): `firstRun`
+// on a first run.
+template <class T>
+struct Plain {
+    T firstRun{};
+    int32_t since = 1;
+};
+
+// An integer or enumeration in [low, high]; a loaded value outside it reads
+// as `unknown`. `firstRun` on a first run.
+template <class T>
+struct InRange {
+    T low{};
+    T high{};
+    T unknown{};
+    T firstRun{};
+    int32_t since = 1;
+};
+
+// A UTC text stamp, "yyyy-MM-dd HH:mm:ss"; `firstRun` gives it on a first
+// run, and a loaded text that is not a date starts as on a first run.
+struct Stamp {
+    std::string (*firstRun)() = nullptr;
+    int32_t since = 1;
+};
+
+// The bought shop upgrades: one unbought entry per catalogue entry on a
+// first run.
+struct ShopList {
+    int32_t since = 1;
+};
+
+// One record per level of the level list, each checked against its level's
+// configuration; the director appends the records of levels the list lacks.
+struct PerLevel {
+    int32_t since = 1;
+};
+
+}  // namespace saved
 
 class DataManager {
 public:
@@ -31,45 +72,29 @@ public:
     // followed by "_" and the UTC time of the load, before anything
     // overwrites it.
     static constexpr std::string_view kBackupKeyPrefix = "PLAYERDATA_JSON_BACKUP";
-    // The most items a loaded count may hold: every saved item becomes an
-    // object in the scene, and no authored price or storage comes near it.
-    static constexpr int32_t kMaxSavedAmount = 10000;
+    // The layout version of the document, kept beside it in the store (a
+    // document without it is of version 1, the first layout). A change of
+    // layout raises it; the rule of a key added later names the version that
+    // added it.
+    static constexpr std::string_view kVersionKey = "PLAYERDATA_JSON_VERSION";
+    static constexpr int32_t kDocumentVersion = 1;
+    static constexpr int32_t kMaxSavedAmount = LoadCheck::kMaxSavedAmount;
 
-    // The document as it is stored: the fields in this order are its keys.
-    struct PlayerData {
-        std::string nickname;
-        int32_t rateUsState = 0;
-        bool playerLikeGame = false;
-        bool collectedFirstMoney = false;
-        bool producedFirstMoney = false;
-        bool passTutorialSinkMoney = false;
-        bool passTutorialSinkGems = false;
-        std::string supervisorLastTime;
-        RoulettePrizesInfo::PrizeTypes supervisorPrizeType = RoulettePrizesInfo::PrizeTypes::Resource;
-        int32_t supervisorVisitDuration = 0;
-        std::string chefLastTime;
-        bool chefIsCooking = false;
-        CoinType chefCurrentStation = CoinType::IceCream;
-        std::string savingsLastTime;
-        std::vector<ShopUpgradesData::ShopUpgradeInfo> shopUpgrades;
-        std::vector<ExpeditionData> expeditions;
-        std::vector<WareHouseData> warehouses;
-        std::vector<CharacterData> characters;
-        std::vector<UnlockAreasData> unlockAreas;
-        std::vector<StationsData> stations;
-        std::vector<MuseumData> museums;
-    };
-
-    // What reading the stored document gave.
+    // What loading the stored document gave.
     struct LoadReport {
         // The text is a JSON object.
         bool parsed = false;
-        // Keys of the document that were absent or unreadable, in document
-        // order; those parts were left as they were.
+        // Top-level keys that were absent or unreadable, in document order;
+        // those parts start as on a first run.
         std::vector<std::string> missing;
+        // Fixes of the load check, each logged once.
+        int32_t fixes = 0;
+        // The document was written by a later version of the game.
+        bool newer = false;
         std::string error;
 
-        bool Complete() const { return parsed && missing.empty(); }
+        // The document was taken over as it was stored.
+        bool Complete() const { return parsed && missing.empty() && fixes == 0 && !newer; }
     };
 
     explicit DataManager(PlayerDirector& owner) : director(owner) {}
@@ -77,37 +102,28 @@ public:
     // The document's keys, in order.
     static std::vector<std::string> DocumentKeys();
 
-    PlayerData PlayerManagerToPlayerData() const;
-    void PlayerDataToPlayerManager(PlayerData playerData) const;
-
     // The compact text of the director's current state.
     std::string DocumentText() const;
-    // Hands the document to the store, which commits it behind the frame: an
-    // error at once passes to the caller, a later one to the save check
+    // Hands the document (and its version, when the store holds another) to
+    // the store, which commits it behind the frame: an error at once passes
+    // to the caller, a later one to the save check
     // (PlayerPrefs::TakeWriteFailure).
     void SaveData() const;
-    // Reads the stored document (empty text when absent) part by part into
-    // the director: a readable part replaces the director's, a missing or
-    // unreadable one leaves it as it was.
-    LoadReport LoadData() const;
+    // Sets every part up as on a first run; the per-level lists empty.
+    void FirstRun() const;
+    // Reads the stored document (empty text when absent) into the director
+    // and checks it: a missing or unreadable part, at any depth, starts as
+    // on a first run, a value out of its range or contradicting another is
+    // brought to what a player could have reached. Entry i of `levels` is
+    // level i's configuration (nullptr when it is missing). When the text is
+    // not a JSON object nothing is read.
+    LoadReport LoadData(const std::vector<const LevelConfig*>& levels) const;
     // Copies the stored document under a new backup key and returns that
     // key; an empty text when there is no document.
     std::string BackupDocument() const;
-    // Drops or clamps loaded values that the game would index with or build
-    // objects from: coin types outside the three, counts outside
-    // [0, kMaxSavedAmount], upgrade levels and slot indices outside the
-    // level's tables, unknown rate-us states and prize types. Entry i of
-    // `levels` is level i's configuration (nullptr when it is missing).
-    // Logs a warning per change and returns how many there were.
-    int32_t Validate(const std::vector<const LevelConfig*>& levels) const;
 
 private:
     PlayerDirector& director;
 };
-
-FROSTWORKS_RECORD(DataManager::PlayerData, nickname, rateUsState, playerLikeGame, collectedFirstMoney,
-                  producedFirstMoney, passTutorialSinkMoney, passTutorialSinkGems, supervisorLastTime,
-                  supervisorPrizeType, supervisorVisitDuration, chefLastTime, chefIsCooking, chefCurrentStation,
-                  savingsLastTime, shopUpgrades, expeditions, warehouses, characters, unlockAreas, stations, museums)
 
 }  // namespace game

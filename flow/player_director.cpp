@@ -181,26 +181,22 @@ void PlayerDirector::RefreshCurrentLevel() {
 void PlayerDirector::LoadPlayer() {
     if (!engine::PlayerPrefs::HasKey(DataManager::kPlayerDataKey)) {
         WipeForFirstRun();
-        for (const std::string& part : DataManager::DocumentKeys()) SetupAsFirstRun(part);
+        dataManager.FirstRun();
         UpdateLevels(0);
         SavePlayer(false);
         return;
     }
 
-    const DataManager::LoadReport report = dataManager.LoadData();
+    const DataManager::LoadReport report = dataManager.LoadData(LevelConfigs());
     if (!report.parsed) {
         engine::Log::Error("The save document can't be read (" + report.error + "); the game starts as new.");
-        for (const std::string& part : DataManager::DocumentKeys()) SetupAsFirstRun(part);
-    } else {
-        for (const std::string& part : report.missing) {
-            engine::Log::Warning("The save document has no readable " + part + "; it starts as new.");
-            SetupAsFirstRun(part);
-        }
+        dataManager.FirstRun();
+    } else if (std::find(report.missing.begin(), report.missing.end(), "playerLikeGame") == report.missing.end()) {
+        SetPlayerLikeGame(_playerLikeGame);
     }
-    const int32_t fixes = report.parsed ? dataManager.Validate(LevelConfigs()) : 0;
     // The stored text is still the player's; it is kept before the first
     // write replaces it.
-    if (!report.Complete() || fixes > 0) {
+    if (!report.Complete()) {
         const std::string key = dataManager.BackupDocument();
         engine::Log::Warning("The save document as it was stored is kept under \"" + key + "\".");
     }
@@ -276,21 +272,6 @@ void PlayerDirector::WipeForFirstRun() const {
         if (key.starts_with(DataManager::kBackupKeyPrefix)) continue;
         engine::PlayerPrefs::DeleteKey(key);
     }
-}
-
-void PlayerDirector::SetupAsFirstRun(std::string_view part) {
-    if (part == "nickname")
-        nickname = "You";
-    else if (part == "supervisorLastTime")
-        supervisorData.FirstSetup();
-    else if (part == "chefLastTime")
-        chefData.FirstSetup();
-    else if (part == "savingsLastTime")
-        savingsData.CheckTime();
-    else if (part == "shopUpgrades")
-        shopUpgradesData.FirstSetup();
-    // The other scalars keep their zero values; the per-level lists are
-    // filled by UpdateLevels.
 }
 
 ExpeditionData& PlayerDirector::currentExpedition() { return EntryAt(expeditions, currentLevel); }

@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/coin_type.h"
+#include "core/roulette_prizes_info.h"
+#include "core/structs.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "flow/data_manager.h"
@@ -100,6 +103,40 @@ public:
     // Loads the document, or sets up a first run, completes the per-level
     // lists and writes the document once. Run when the director wakes.
     void LoadPlayer();
+
+    // The save document, declared once: each key in the document's order,
+    // the state it saves and its rule (flow/data_manager.h). `field` is
+    // called as field(key, state, rule); `Self` is PlayerDirector, const or
+    // not.
+    template <class Self, class Field>
+    static void DocumentFields(Self& d, Field&& field) {
+        using Prize = RoulettePrizesInfo::PrizeTypes;
+        constexpr auto kNotShown = static_cast<int32_t>(Structs::RateUsStates::NotShown);
+        constexpr auto kRateUsCompleted = static_cast<int32_t>(Structs::RateUsStates::RateUsCompleted);
+        field("nickname", d.nickname, saved::Plain<std::string>{"You"});
+        field("rateUsState", d.rateUsState, saved::InRange<int32_t>{0, kRateUsCompleted, kNotShown, kNotShown});
+        field("playerLikeGame", d._playerLikeGame, saved::Plain<bool>{});
+        field("collectedFirstMoney", d.collectedFirstMoney, saved::Plain<bool>{});
+        field("producedFirstMoney", d.producedFirstMoney, saved::Plain<bool>{});
+        field("passTutorialSinkMoney", d.passTutorialSinkMoney, saved::Plain<bool>{});
+        field("passTutorialSinkGems", d.passTutorialSinkGems, saved::Plain<bool>{});
+        field("supervisorLastTime", d.supervisorData.lastTime, saved::Stamp{&SupervisorData::FirstLastTime});
+        field("supervisorPrizeType", d.supervisorData.prizeType,
+              saved::InRange<Prize>{Prize::Resource, Prize::None, Prize::None, Prize::Resource});
+        field("supervisorVisitDuration", d.supervisorData.visitDuration, saved::InRange<int32_t>{0, INT32_MAX, 0, 0});
+        field("chefLastTime", d.chefData.lastTime, saved::Stamp{&ChefData::FirstLastTime});
+        field("chefIsCooking", d.chefData.isCooking, saved::Plain<bool>{});
+        field("chefCurrentStation", d.chefData.currentStation,
+              saved::InRange<CoinType>{CoinType::IceCream, CoinType::Gems, CoinType::IceCream, CoinType::IceCream});
+        field("savingsLastTime", d.savingsData.lastTime, saved::Stamp{&SavingsData::Now});
+        field("shopUpgrades", d.shopUpgradesData.shopUpgrades, saved::ShopList{});
+        field("expeditions", d.expeditions, saved::PerLevel{});
+        field("warehouses", d.warehouses, saved::PerLevel{});
+        field("characters", d.characters, saved::PerLevel{});
+        field("unlockAreas", d.unlockAreas, saved::PerLevel{});
+        field("stations", d.stations, saved::PerLevel{});
+        field("museums", d.museums, saved::PerLevel{});
+    }
     // Appends the untouched records of levels from `startIndex` on to every
     // list that lacks them, and tops up the records of a level whose
     // configuration grew since they were saved.
@@ -109,8 +146,6 @@ private:
     // The configurations of the level list; nullptr for a missing asset.
     std::vector<const LevelConfig*> LevelConfigs() const;
     void WipeForFirstRun() const;
-    // Sets up one part of the document, named by its key, as a first run has it.
-    void SetupAsFirstRun(std::string_view part);
     void RefreshCurrentLevel();
 
     bool _playerLikeGame = false;

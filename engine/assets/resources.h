@@ -100,7 +100,7 @@ Ref<T> Resources::Load(std::string_view path) {
     if constexpr (json::Record<T>) {
         // Records read in place: absent keys keep the struct's defaults, and a
         // wrong value names its field.
-        json::detail::ReadContext context;
+        json::ReadContext context;
         if (!json::ReadJsonValue(*json, *asset, context)) throw AssetError(file, context.path, context.error);
     } else {
         try {

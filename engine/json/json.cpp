@@ -37,7 +37,7 @@ Json FloatToJson(float value) {
     return Json(closest);
 }
 
-std::string ShortestFloat(float value) { return detail::Dump(FloatToJson(value)); }
+std::string ShortestFloat(float value) { return Dump(FloatToJson(value)); }
 
 bool FloatFromJson(const Json& value, float& out) {
     if (value.is_null()) {
@@ -65,8 +65,6 @@ bool FloatFromJson(const Json& value, float& out) {
     return true;
 }
 
-namespace detail {
-
 bool ReadContext::Fail(std::string_view expected, const Json& found) {
     error = "expected " + std::string(expected) + ", found " + std::string(KindName(found));
     return false;
@@ -76,6 +74,8 @@ bool ReadContext::FailRange(const Json& found) {
     error = "the value " + Dump(found) + " is out of range";
     return false;
 }
+
+std::string ReadContext::Where() const { return path.empty() ? error : path + ": " + error; }
 
 bool Parse(std::string_view text, Json& parsed, std::string& error) {
     try {
@@ -88,7 +88,5 @@ bool Parse(std::string_view text, Json& parsed, std::string& error) {
 }
 
 std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
-
-}  // namespace detail
 
 }  // namespace engine::json

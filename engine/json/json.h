@@ -14,7 +14,9 @@
 // Field types: bool, integers, enumerations, float, double, std::string,
 // other records and std::vector of any of these. Reading never throws:
 // text that is not JSON, or a value of the wrong type or out of the field's
-// range, is reported and leaves the record untouched.
+// range, is reported and leaves the record untouched. A tolerant read (a
+// ReadContext with a damage list) goes on past such a part instead and lists
+// it, so that the caller can set up just that part again.
 
 #include <concepts>
 #include <cstdint>
@@ -47,21 +49,36 @@ Json FloatToJson(float value);
 // value is not a number or does not fit a float.
 bool FloatFromJson(const Json& value, float& out);
 
-namespace detail {
+// A part of a document that a tolerant read could not take: its path
+// ("stations[2].slotConsumer") and why ("absent" for a missing key).
+struct Damage {
+    std::string path;
+    std::string reason;
+};
 
-// Collects where in the document a read went wrong ("stations[2].level").
+// Where in the document a read is, and where it went wrong
+// ("stations[2].level").
 struct ReadContext {
     std::string path;
     std::string error;
+    // When set, the read is tolerant: an absent key or a value that can't be
+    // read leaves its field as it was, an unreadable list element stays a
+    // default element (so the others keep their places), each is listed
+    // here, and the read goes on.
+    std::vector<Damage>* damage = nullptr;
 
     bool Fail(std::string_view expected, const Json& found);
     bool FailRange(const Json& found);
+    // The path and the error together, as a message names them.
+    std::string Where() const;
 };
 
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
+
+namespace detail {
 
 struct FieldProbe {
     template <class Field>
@@ -79,7 +96,7 @@ concept Record = std::is_class_v<T> && requires(const T& record) {
 template <class T>
 Json ToJsonValue(const T& value);
 template <class T>
-bool ReadJsonValue(const Json& value, T& out, detail::ReadContext& context);
+bool ReadJsonValue(const Json& value, T& out, ReadContext& context);
 
 template <class T>
 Json ToJsonValue(const T& value) {
@@ -93,7 +110,7 @@ Json ToJsonValue(const T& value) {
         return Json(value);
     } else if constexpr (std::is_same_v<T, std::string>) {
         return Json(value);
-    } else if constexpr (detail::IsVector<T>::value) {
+    } else if constexpr (IsVector<T>::value) {
         Json array = Json::array();
         for (const auto& element : value)
             array.push_back(ToJsonValue(element));
@@ -110,7 +127,7 @@ Json ToJsonValue(const T& value) {
 }
 
 template <class T>
-bool ReadJsonValue(const Json& value, T& out, detail::ReadContext& context) {
+bool ReadJsonValue(const Json& value, T& out, ReadContext& context) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!value.is_boolean())
             return context.Fail("a boolean", value);
@@ -161,7 +178,7 @@ bool ReadJsonValue(const Json& value, T& out, detail::ReadContext& context) {
             return context.Fail("a string", value);
         out = value.get<std::string>();
         return true;
-    } else if constexpr (detail::IsVector<T>::value) {
+    } else if constexpr (IsVector<T>::value) {
         if (!value.is_array())
             return context.Fail("an array", value);
         T elements;
@@ -172,8 +189,12 @@ bool ReadJsonValue(const Json& value, T& out, detail::ReadContext& context) {
             // Each element starts from a fresh record: a list is replaced
             // whole, its elements are not merged with the old ones.
             typename T::value_type element{};
-            if (!ReadJsonValue(value[i], element, context))
-                return false;
+            if (!ReadJsonValue(value[i], element, context)) {
+                if (!context.damage)
+                    return false;
+                context.damage->push_back({context.path, context.error});
+                element = typename T::value_type{};
+            }
             context.path.resize(pathLength);
             elements.push_back(std::move(element));
         }
@@ -189,13 +210,25 @@ bool ReadJsonValue(const Json& value, T& out, detail::ReadContext& context) {
         FrostworksVisitFields(out, [&](const char* name, auto& field) {
             if (!ok)
                 return;
-            const auto it = value.find(name);
-            if (it == value.end())
-                return;  // absent keys keep what the record holds
             if (!context.path.empty())
                 context.path += '.';
             context.path += name;
+            const auto it = value.find(name);
+            if (it == value.end()) {
+                // Absent keys keep what the record holds.
+                if (context.damage)
+                    context.damage->push_back({context.path, "absent"});
+                context.path.resize(pathLength);
+                return;
+            }
+            // A failed read leaves the field as it was: scalars and lists are
+            // assigned only whole, and a tolerant record read fails only
+            // before it writes anything (the value is not an object).
             ok = ReadJsonValue(*it, field, context);
+            if (!ok && context.damage) {
+                context.damage->push_back({context.path, context.error});
+                ok = true;
+            }
             if (ok)
                 context.path.resize(pathLength);
         });
@@ -203,16 +236,14 @@ bool ReadJsonValue(const Json& value, T& out, detail::ReadContext& context) {
     }
 }
 
-namespace detail {
 // Parses into `parsed`; false with a message when the text is not JSON.
 bool Parse(std::string_view text, Json& parsed, std::string& error);
 // Compact text; bytes that are not UTF-8 become U+FFFD instead of throwing.
 std::string Dump(const Json& value);
-}  // namespace detail
 
 template <Record T>
 std::string ToJson(const T& record) {
-    return detail::Dump(ToJsonValue(record));
+    return Dump(ToJsonValue(record));
 }
 
 // Fills an existing record from the text: keys present overwrite their
@@ -220,9 +251,9 @@ std::string ToJson(const T& record) {
 // record is left as it was and `error`, when given, says why.
 template <Record T>
 bool FromJsonOverwrite(std::string_view text, T& record, std::string* error = nullptr) {
-    detail::ReadContext context;
+    ReadContext context;
     Json parsed;
-    if (!detail::Parse(text, parsed, context.error)) {
+    if (!Parse(text, parsed, context.error)) {
         if (error)
             *error = std::move(context.error);
         return false;
@@ -231,7 +262,7 @@ bool FromJsonOverwrite(std::string_view text, T& record, std::string* error = nu
     T copy = record;
     if (!ReadJsonValue(parsed, copy, context)) {
         if (error)
-            *error = context.path.empty() ? context.error : context.path + ": " + context.error;
+            *error = context.Where();
         return false;
     }
     record = std::move(copy);
@@ -259,10 +290,12 @@ std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
 
 }  // namespace engine::json
 
-// Calls FROSTWORKS_RECORD_FIELD on each argument, up to 256 of them; the
+// Calls FROSTWORKS_RECORD_FIELD on each argument, over 300 of them; the
 // deferred FROSTWORKS_RECORD_AGAIN lets each rescan take one more step.
 #define FROSTWORKS_RECORD_PARENS ()
 #define FROSTWORKS_RECORD_EXPAND(...) \
+    FROSTWORKS_RECORD_EXPAND4(FROSTWORKS_RECORD_EXPAND4(FROSTWORKS_RECORD_EXPAND4(FROSTWORKS_RECORD_EXPAND4(__VA_ARGS__))))
+#define FROSTWORKS_RECORD_EXPAND4(...) \
     FROSTWORKS_RECORD_EXPAND3(FROSTWORKS_RECORD_EXPAND3(FROSTWORKS_RECORD_EXPAND3(FROSTWORKS_RECORD_EXPAND3(__VA_ARGS__))))
 #define FROSTWORKS_RECORD_EXPAND3(...) \
     FROSTWORKS_RECORD_EXPAND2(FROSTWORKS_RECORD_EXPAND2(FROSTWORKS_RECORD_EXPAND2(FROSTWORKS_RECORD_EXPAND2(__VA_ARGS__))))
@@ -275,20 +308,30 @@ std::optional<T> FromJson(std::string_view text, std::string* error = nullptr) {
     __VA_OPT__(FROSTWORKS_RECORD_AGAIN FROSTWORKS_RECORD_PARENS(__VA_ARGS__))
 #define FROSTWORKS_RECORD_AGAIN() FROSTWORKS_RECORD_STEP
 
-// Declares a record's fields, in document order, at namespace scope after
-// the struct and in the struct's own namespace (or its outer class's, for a
-// nested struct): the functions it defines are found by argument-dependent
-// lookup.
-#define FROSTWORKS_RECORD(Type, ...)                                                     \
+// Defines Visit(const Type&, visitor) and Visit(Type&, visitor), calling
+// visit(name, field) on each listed field in order.
+#define FROSTWORKS_FIELD_VISITOR(Visit, Type, ...)                                       \
     template <class FrostworksVisitor>                                                   \
-    [[maybe_unused]] inline void FrostworksVisitFields(const Type& record, FrostworksVisitor&& visit) { \
+    [[maybe_unused]] inline void Visit(const Type& record, FrostworksVisitor&& visit) {  \
         (void)record;                                                                    \
         (void)visit;                                                                     \
         FROSTWORKS_RECORD_FIELDS(__VA_ARGS__)                                            \
     }                                                                                    \
     template <class FrostworksVisitor>                                                   \
-    [[maybe_unused]] inline void FrostworksVisitFields(Type& record, FrostworksVisitor&& visit) { \
+    [[maybe_unused]] inline void Visit(Type& record, FrostworksVisitor&& visit) {        \
         (void)record;                                                                    \
         (void)visit;                                                                     \
         FROSTWORKS_RECORD_FIELDS(__VA_ARGS__)                                            \
     }
+
+// Declares a record's fields, in document order, at namespace scope after
+// the struct and in the struct's own namespace (or its outer class's, for a
+// nested struct): the functions it defines are found by argument-dependent
+// lookup.
+#define FROSTWORKS_RECORD(Type, ...) FROSTWORKS_FIELD_VISITOR(FrostworksVisitFields, Type, __VA_ARGS__)
+
+// Declares the fields of a struct that its owner reads in its own way (an
+// asset whose every field is required, some with readers of their own): the
+// same list, visited by FrostworksVisitDeclared, without making the struct a
+// record.
+#define FROSTWORKS_DECLARED_FIELDS(Type, ...) FROSTWORKS_FIELD_VISITOR(FrostworksVisitDeclared, Type, __VA_ARGS__)

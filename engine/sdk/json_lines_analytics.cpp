@@ -15,8 +15,10 @@ JsonLinesAnalytics::JsonLinesAnalytics(const std::filesystem::path& dataDirector
 
 std::string JsonLinesAnalytics::FormatLine(const std::string& name, const AnalyticsParameters& parameters) {
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : parameters)
-        std::visit([&params, &key](const auto& v) { params[key] = v; }, value);
+    for (const auto& parameter : parameters) {
+        const std::string& key = parameter.first;
+        std::visit([&params, &key](const auto& v) { params[key] = v; }, parameter.second);
+    }
     nlohmann::ordered_json line;
     line["time"] = Clock::Current().UtcNow().ToString();
     line["name"] = name;

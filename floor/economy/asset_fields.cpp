@@ -1,6 +1,7 @@
 #include "floor/economy/asset_fields.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/asset.h"
 
@@ -40,6 +41,21 @@ void RequiredMaterialField(const nlohmann::ordered_json& json, std::string_view 
     } catch (const engine::AssetFieldError& inner) {
         throw engine::AssetFieldError(std::string(key) + "." + inner.field(), inner.reason());
     }
+}
+
+void ReadAssetField(const nlohmann::ordered_json& json, std::string_view key, engine::Vector2& out) {
+    std::vector<float> pair;
+    engine::RequiredField(json, key, pair);
+    if (pair.size() != 2) throw engine::AssetFieldError(std::string(key), "expected [min, max]");
+    out = {pair[0], pair[1]};
+}
+
+void ReadAssetField(const nlohmann::ordered_json& json, std::string_view key, CoinType& out) {
+    int32_t coin = 0;
+    engine::RequiredField(json, key, coin);
+    if (coin < 0 || coin > static_cast<int32_t>(CoinType::Gems))
+        throw engine::AssetFieldError(std::string(key), std::to_string(coin) + " is not a coin type");
+    out = static_cast<CoinType>(coin);
 }
 
 }  // namespace game

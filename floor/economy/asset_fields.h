@@ -9,8 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/coin_type.h"
 #include "engine/assets/asset.h"
 #include "engine/color.h"
+#include "engine/math.h"
 #include "engine/core/object.h"
 #include "engine/json/json.h"
 #include "engine/render/material.h"
@@ -28,11 +30,36 @@ template <class T>
 void RequiredRecordField(const nlohmann::ordered_json& json, std::string_view key, T& out) {
     const std::string name(key);
     if (!json.is_object() || !json.contains(name)) throw engine::AssetFieldError(name, "the required field is missing");
-    engine::json::detail::ReadContext context;
-    if (!engine::json::ReadJsonValue(json.at(name), out, context)) {
-        const std::string path = context.path.empty() ? name : name + (context.path[0] == '[' ? "" : ".") + context.path;
-        throw engine::AssetFieldError(path, context.error);
-    }
+    engine::json::ReadContext context;
+    context.path = name;
+    if (!engine::json::ReadJsonValue(json.at(name), out, context)) throw engine::AssetFieldError(context.path, context.error);
+}
+
+// One field of an asset read by its declaration: through the engine's
+// field reader, or the reader of its kind. Overloads for other kinds are
+// found beside their types.
+template <class T>
+void ReadAssetField(const nlohmann::ordered_json& json, std::string_view key, T& out) {
+    engine::RequiredField(json, key, out);
+}
+inline void ReadAssetField(const nlohmann::ordered_json& json, std::string_view key, engine::Color& out) {
+    RequiredColorField(json, key, out);
+}
+inline void ReadAssetField(const nlohmann::ordered_json& json, std::string_view key,
+                           engine::Ref<engine::Material>& out) {
+    RequiredMaterialField(json, key, out);
+}
+// A range written [min, max].
+void ReadAssetField(const nlohmann::ordered_json& json, std::string_view key, engine::Vector2& out);
+// One of the three coin types.
+void ReadAssetField(const nlohmann::ordered_json& json, std::string_view key, CoinType& out);
+
+// Reads every field that FROSTWORKS_DECLARED_FIELDS lists for the asset, each
+// required: a missing or mistyped one throws engine::AssetFieldError naming
+// it.
+template <class T>
+void ReadDeclaredFields(const nlohmann::ordered_json& json, T& out) {
+    FrostworksVisitDeclared(out, [&json](const char* name, auto& field) { ReadAssetField(json, name, field); });
 }
 
 }  // namespace game

@@ -49,23 +49,9 @@ engine::Ref<engine::Sprite> Currencies::GetIconFor(CoinType coin) const { return
 engine::Ref<engine::Sprite> Currencies::GetMiniZefFor(CoinType coin) const { return Entry(coin).MiniZefSprite(); }
 engine::Color Currencies::GetColorFor(CoinType coin) const { return Entry(coin).color; }
 
-void from_json(const nlohmann::ordered_json& json, CurrencySO& entry) {
-    int32_t coin = 0;
-    engine::RequiredField(json, "coinType", coin);
-    if (coin < 0 || coin > 2) throw engine::AssetFieldError("coinType", std::to_string(coin) + " is not a coin type");
-    entry.coinType = static_cast<CoinType>(coin);
-    engine::RequiredField(json, "icon", entry.icon);
-    engine::RequiredField(json, "grabParticleSystem", entry.grabParticleSystem);
-    engine::RequiredField(json, "hidden", entry.hidden);
-    engine::RequiredField(json, "physical", entry.physical);
-    engine::RequiredField(json, "showInUi", entry.showInUi);
-    RequiredColorField(json, "color", entry.color);
-    engine::RequiredField(json, "miniZef", entry.miniZef);
-}
+void from_json(const nlohmann::ordered_json& json, CurrencySO& entry) { ReadDeclaredFields(json, entry); }
 
-void from_json(const nlohmann::ordered_json& json, Currencies& catalogue) {
-    engine::RequiredField(json, "currencyObjects", catalogue.currencyObjects);
-}
+void from_json(const nlohmann::ordered_json& json, Currencies& catalogue) { ReadDeclaredFields(json, catalogue); }
 
 bool Currencies::IsPhysical(CoinType coin) { return Instance()->IsCurrencyPhysical(coin); }
 

@@ -16,6 +16,7 @@
 #include "engine/assets/asset.h"
 #include "engine/color.h"
 #include "engine/core/object.h"
+#include "engine/json/json.h"
 #include "engine/render/sprite.h"
 
 namespace game {
@@ -72,6 +73,10 @@ private:
 
 // {"currencyObjects": [{"coinType": 0, "icon": "IconIceCream", "grabParticleSystem": "...",
 //   "hidden": false, "physical": true, "showInUi": true, "color": "#FFD54F", "miniZef": "..."}]}
+// Every field required in the asset file; the coin type is one of the
+// three, the colour an HTML colour text.
+FROSTWORKS_DECLARED_FIELDS(CurrencySO, coinType, icon, grabParticleSystem, hidden, physical, showInUi, color, miniZef)
+FROSTWORKS_DECLARED_FIELDS(Currencies, currencyObjects)
 void from_json(const nlohmann::ordered_json& json, CurrencySO& entry);
 void from_json(const nlohmann::ordered_json& json, Currencies& catalogue);
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +18,7 @@
 #include "engine/assets/asset.h"
 #include "engine/color.h"
 #include "engine/core/object.h"
+#include "engine/json/json.h"
 #include "engine/math.h"
 #include "engine/render/material.h"
 
@@ -173,6 +175,10 @@ public:
     // maxCapacity, or maxCapacityUpgradedN after N bought inventory upgrades
     // of that coin (N = 1..3); any other count gives maxCapacity.
     int32_t GetMaxCapacity(CoinType coin) const;
+    // The most items of one coin the player carries: the capacity times the
+    // Zef storage factor, rounded up (a stack below a capacity of 30.5 still
+    // takes its 31st item).
+    int32_t CarryingLimit(CoinType coin) const;
     // No repeat until every name was drawn; std::out_of_range without names.
     std::string GetRandomName();
     // The resource path of a random registered "Characters/" template;
@@ -182,6 +188,44 @@ public:
     static std::vector<std::string> GenerateRandomCharacters(int32_t maxExclusive);
 };
 
+FROSTWORKS_DECLARED_FIELDS(InvestmentChance, loseChance, winChance)
+// Every authored field, each required in the asset file; the control type
+// reads through its own reader (0 or 1), colours, materials and the invest
+// range through the asset field readers.
+FROSTWORKS_DECLARED_FIELDS(GameParameters,
+                           timeScale, stackDistanceBetweenItems, stackMaxSize, stackDistanceBetweenStacks,
+                           infiniteStackingOnStations, visualLimitPlayer, visualLimitStorages, maxCapacity,
+                           maxCapacityUpgraded1, maxCapacityUpgraded2, maxCapacityUpgraded3, euroMultiplier,
+                           useKFormatThreshold, cameraCloseUpTransitionTime, cameraCloseUpTime, deactivateDelay,
+                           activateDelay, interactionGrabTime, interactionPayTime, investInterval, investmentChances,
+                           cameraPanoramicTransitionGo, cameraPanoramicWait, cameraPanoramicTransitionBack,
+                           cameraGeneralTransitionDuration, cameraSpeed, cameraDelayBeforeZoomOut,
+                           cameraZoomOutDuration, cameraDelayAfterZoomOut, cameraTransitionToGameDuration,
+                           controlType, moveAutomaticallyForward, useCountdown, dragSensitivity, speedDrag,
+                           maxDragForce, deadzone, factorBrake, playerSpeedWhenBreakingDown, maxFallingSpeed,
+                           distanceToWalls, playerSoftRotationFrames, speedForward, speedForwardUpgrade1,
+                           speedForwardUpgrade2, speedForwardUpgrade3, colorShopUnselectedTab,
+                           ofscreenIndicatorMargin, playerCanvasHeight, npcMovementSpeed, npcMovementSpeedUpgrade1,
+                           npcMovementSpeedUpgrade2, slowNpcMovementSpeed, slowNpcMovementSpeedUpgrade1,
+                           slowNpcMovementSpeedUpgrade2, npcAcceleration, npcTurningSpeed, npcCarryCapacity,
+                           npcCarryCapacityUpgrade1, npcCarryCapacityUpgrade2, slowNpcCarryCapacity,
+                           slowNpcCarryCapacityUpgrade1, slowNpcCarryCapacityUpgrade2, charactersDefaultMaterial,
+                           charactersFrozenMaterial, charactersBuffMaterial, startGameMessageDelay,
+                           startGameMessageTweenDuration, startGameMessageDuration, openElevatorDoorsDuration,
+                           openElevatorDoorsStartDelay, playerMovementDuration, consumerMovementDuration,
+                           cameraSwitchTransitionDuration, maxSlowDownTime, crossingGoalTimeScale, stunDuration,
+                           congaDistance, sliceSeparation, explosionForce, upwardsCompensationForce, sliceLifetime,
+                           iaNames, arrivingDuration, accelTime, visitSpeedBurstFactor, visitFailFactor, chefEatTime,
+                           chefBuffDuration, chefBuffFactor, expeditionDuration, expeditionProduction,
+                           expeditionFactorTime, expeditionFactorReward, interstitialDelay,
+                           offlineEarningsMultiplier, extraResourcesDuration, extraResourcesTimeAmount,
+                           extraResourcesStationTimeAmount, extraResourcesStationDelay, extraResourcesSmallPile,
+                           extraResourcesMediumPile, extraResourcesBigPile, shopRewardVideo, rateRewardTimeAmount,
+                           zefSpeedFactor, zefStorageFactor, zefProductionFactor, totalIncome, intervalIncome,
+                           maxTimeIncome, lightResourceMaterial, darkResourceMaterial, randomCharacters)
+
+// The control type: 0 or 1.
+void ReadAssetField(const nlohmann::ordered_json& json, std::string_view key, GameParameters::ControlType& out);
 void from_json(const nlohmann::ordered_json& json, InvestmentChance& row);
 void from_json(const nlohmann::ordered_json& json, GameParameters& parameters);
 

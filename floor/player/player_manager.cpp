@@ -276,10 +276,7 @@ engine::Sequence PlayerManager::OverrideMove(engine::Vector3 targetPosition) {
 bool PlayerManager::TakePhysicalCurrency(PhysicalCurrency& physicalCurrency, bool takeWhenBlocked) {
     if (statePlayer == StatePlayer::Blocked && !takeWhenBlocked) return false;
     const CoinType coin = physicalCurrency.coinType;
-    const GameParameters& parameters = TuningHolder::Parameters();
-    const double capacity =
-        static_cast<double>(parameters.zefStorageFactor) * static_cast<double>(parameters.GetMaxCapacity(coin));
-    if (static_cast<double>(physicalCurrencyManager->AmountOf(coin)) >= capacity) return false;
+    if (physicalCurrencyManager->AmountOf(coin) >= TuningHolder::Parameters().CarryingLimit(coin)) return false;
     physicalCurrencyManager->Push(physicalCurrency, false);
     EventsManager::CastTakeCoin(coin, physicalCurrencyManager->AmountOf(coin));
     PlaySound(&SoundBank::takeResource);

@@ -17,6 +17,7 @@
 #include "floor/stations/station_upgrader.h"
 #include "floor/stations/storage_station.h"
 #include "flow/records/consumer_data.h"
+#include "flow/records/station_data.h"
 
 namespace game {
 
@@ -55,10 +56,7 @@ void ResourceStation::OnUnlock() {
         level && level->levelConfig ? level->levelConfig->GetResourceConfig(producedCoinType) : nullptr;
     const size_t next = static_cast<size_t>(index) + 1;
     if (config && next < config->nextStationsCost.size() && !nextUnlocks.empty() && nextUnlocks[0]) {
-        std::vector<StorageData> price;
-        for (const CoinAmount& entry : config->nextStationsCost[next].coinAmounts)
-            price.emplace_back(entry.coinType, entry.amount);
-        nextUnlocks[0]->Setup(ConsumerData(std::move(price), false, true), index + 1, index + 1);
+        nextUnlocks[0]->Setup(level_records::SlotTagAt(*config, index + 1), index + 1, index + 1);
     }
     if (active && unlockVFX) unlockVFX->Play();
     if (producedCoinType == CoinType::Money && index == 1)

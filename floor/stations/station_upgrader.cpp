@@ -17,6 +17,7 @@
 #include "floor/stations/storage_station.h"
 #include "floor/zones/consumer.h"
 #include "flow/records/consumer_data.h"
+#include "flow/records/station_data.h"
 #include "flow/records/saved_game.h"
 #include "services/sound_manager.h"
 
@@ -47,10 +48,7 @@ void StationUpgrader::OnUpgradeBought() {
     upgradeCost->Deactivate(true);
     ++currentLevel;
     if (currentLevel < RowCount()) {
-        std::vector<StorageData> next;
-        for (const CoinAmount& entry : resourceConfig->upgrades[static_cast<size_t>(currentLevel)].upgradeCost.coinAmounts)
-            next.emplace_back(entry.coinType, entry.amount);
-        upgradeCost->Setup(ConsumerData(std::move(next), false, false));
+        upgradeCost->Setup(level_records::UpgradeTagAt(*resourceConfig, currentLevel));
         Invoke("DoActivate", kReshowDelay);
     } else if (ISavedGame* saved = SavedGame()) {
         saved->SavePlayer(true);

@@ -23,12 +23,13 @@ struct ChefData {
     // The wait counts from a stamp `chefEatTime` ahead, so the first chef
     // comes twice that long after the first start: the player gets to know
     // the floor before anyone interrupts.
-    void FirstSetup() {
+    void FirstSetup() { lastTime = FirstLastTime(); }
+    static std::string FirstLastTime() {
         const int32_t eat = TuningHolder::Parameters().chefEatTime;
         // A clock near the calendar's end gives its last second, not a throw
         // that would stop the first run's set-up.
         const engine::DateTime now = engine::Clock::Current().UtcNow();
-        lastTime = TavolinUtils::TextDate(now.AddSaturating(engine::TimeSpan::FromSeconds(eat)));
+        return TavolinUtils::TextDate(now.AddSaturating(engine::TimeSpan::FromSeconds(eat)));
     }
 };
 FROSTWORKS_RECORD(ChefData, lastTime, isCooking, currentStation)

@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "core/coin_type.h"
+#include "core/tavolin_utils.h"
 #include "engine/json/json.h"
+#include "flow/records/load_check.h"
 
 namespace game {
 
@@ -25,5 +27,24 @@ struct ExpeditionData {
     void FirstSetup() { *this = ExpeditionData(); }
 };
 FROSTWORKS_RECORD(ExpeditionData, lastExpeditionTime, reducedTime, rewardAmount, waitingClaim, expeditionResource)
+
+class LevelConfig;
+
+// The load check: damaged fields as with no expedition out, a departure that
+// is not a date means none is out, a known coin and a reward within the
+// saved counts.
+inline void CheckLoaded(ExpeditionData& e, const LevelConfig*, LoadCheck& check, std::string_view path) {
+    SetUpDamagedFields(e, ExpeditionData(), check, path);
+    if (!e.lastExpeditionTime.empty() && !TavolinUtils::IsTextDate(e.lastExpeditionTime)) {
+        check.Fix(Member(path, "lastExpeditionTime"), "is not a date; no expedition is out");
+        e.lastExpeditionTime.clear();
+    }
+    if (!ValidCoin(e.expeditionResource)) {
+        check.Fix(Member(path, "expeditionResource"),
+                  "has coin type " + std::to_string(static_cast<int32_t>(e.expeditionResource)) + "; it is IceCream");
+        e.expeditionResource = CoinType::IceCream;
+    }
+    check.Clamp(e.rewardAmount, 0, LoadCheck::kMaxSavedAmount, Member(path, "rewardAmount"));
+}
 
 }  // namespace game

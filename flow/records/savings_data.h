@@ -20,7 +20,8 @@ struct SavingsData {
     // Income accrues from now on. The reminder at the income cap is the
     // notification manager's, which schedules it under
     // keyNotificationOfflineEarnings.
-    void CheckTime() { lastTime = TavolinUtils::TextDate(engine::Clock::Current().UtcNow()); }
+    void CheckTime() { lastTime = Now(); }
+    static std::string Now() { return TavolinUtils::TextDate(engine::Clock::Current().UtcNow()); }
     void FirstSetup() { CheckTime(); }
 };
 FROSTWORKS_RECORD(SavingsData, lastTime)

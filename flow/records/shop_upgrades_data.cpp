@@ -2,16 +2,33 @@
 
 #include "floor/economy/shop_upgrade.h"
 #include "floor/economy/upgrade_list.h"
+#include "flow/records/load_check.h"
 #include "flow/records/saved_game.h"
 
 namespace game {
 
-void ShopUpgradesData::FirstSetup() {
+std::vector<ShopUpgradesData::ShopUpgradeInfo> ShopUpgradesData::FreshList() {
     std::vector<ShopUpgradeInfo> fresh;
     if (auto catalogue = UpgradeList::Instance())
         for (const auto& upgrade : catalogue->upgrades)
             if (upgrade) fresh.push_back(ShopUpgradeInfo{upgrade->id, false});
-    shopUpgrades = std::move(fresh);
+    return fresh;
+}
+
+void ShopUpgradesData::FirstSetup() { shopUpgrades = FreshList(); }
+
+void CheckLoaded(std::vector<ShopUpgradesData::ShopUpgradeInfo>& list, LoadCheck& check, std::string_view path) {
+    std::vector<ShopUpgradesData::ShopUpgradeInfo> kept;
+    for (size_t j = 0; j < list.size(); ++j) {
+        const std::string at = Indexed(path, j);
+        if (check.Damaged(Member(at, "id"))) {
+            check.SetUpAsNew(at);
+            continue;
+        }
+        SetUpDamagedFields(list[j], ShopUpgradesData::ShopUpgradeInfo{list[j].id, false}, check, at);
+        kept.push_back(list[j]);
+    }
+    list = std::move(kept);
 }
 
 void ShopUpgradesData::PurchaseUpgrade(std::string_view id) {

@@ -22,6 +22,7 @@ public:
     // A new list: one unbought entry per entry of the shop catalogue, in
     // its order (an empty list when the catalogue is missing).
     void FirstSetup();
+    static std::vector<ShopUpgradeInfo> FreshList();
 
     // Marks every entry with that id bought, then saves the document at once.
     void PurchaseUpgrade(std::string_view id);
@@ -33,5 +34,10 @@ public:
 };
 
 FROSTWORKS_RECORD(ShopUpgradesData::ShopUpgradeInfo, id, purchased)
+
+class LoadCheck;
+// The load check of the bought list: an entry without its id is dropped, one
+// without its mark is not bought. Ids the catalogue does not know stay.
+void CheckLoaded(std::vector<ShopUpgradesData::ShopUpgradeInfo>& list, LoadCheck& check, std::string_view path);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // The saved state of a level's production areas, one per area in the order
 // of the level's area configurations.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/json/json.h"
@@ -10,6 +11,7 @@
 namespace game {
 
 class LevelConfig;
+class LoadCheck;
 
 struct StationsData {
     std::vector<StationData> stations;
@@ -19,5 +21,8 @@ struct StationsData {
     void FirstSetup(const LevelConfig& levelConfig);
 };
 FROSTWORKS_RECORD(StationsData, stations)
+
+// The load check: each area against its configuration row.
+void CheckLoaded(StationsData& record, const LevelConfig* levelConfig, LoadCheck& check, std::string_view path);
 
 }  // namespace game

@@ -23,7 +23,8 @@ struct SupervisorData {
     static constexpr std::string_view keyNotificationZefArrive = "zefArrive";
 
     // The earliest date: a first player is visited at once.
-    void FirstSetup() { lastTime = TavolinUtils::TextDate(engine::DateTime::MinValue()); }
+    void FirstSetup() { lastTime = FirstLastTime(); }
+    static std::string FirstLastTime() { return TavolinUtils::TextDate(engine::DateTime::MinValue()); }
 };
 FROSTWORKS_RECORD(SupervisorData, lastTime, prizeType, visitDuration)
 

@@ -2,6 +2,7 @@
 // The saved state of a level's area price tags, one per tag in the order of
 // the level's area prices.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/json/json.h"
@@ -10,6 +11,7 @@
 namespace game {
 
 class LevelConfig;
+class LoadCheck;
 
 struct UnlockAreasData {
     std::vector<ConsumerData> unlockAreas;
@@ -18,5 +20,8 @@ struct UnlockAreasData {
     void FirstSetup(const LevelConfig& levelConfig);
 };
 FROSTWORKS_RECORD(UnlockAreasData, unlockAreas)
+
+// The load check: each tag against the untouched tag of its area.
+void CheckLoaded(UnlockAreasData& record, const LevelConfig* levelConfig, LoadCheck& check, std::string_view path);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 // The saved content of the warehouse's storages: one entry per storage.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/json/json.h"
@@ -9,6 +10,7 @@
 namespace game {
 
 class LevelConfig;
+class LoadCheck;
 
 struct WareHouseData {
     std::vector<StorageData> wareHouseStorages;
@@ -17,5 +19,9 @@ struct WareHouseData {
     void FirstSetup(const LevelConfig& levelConfig);
 };
 FROSTWORKS_RECORD(WareHouseData, wareHouseStorages)
+
+// The load check: each storage of its own coin, as the level's first run
+// sets it up.
+void CheckLoaded(WareHouseData& record, const LevelConfig* levelConfig, LoadCheck& check, std::string_view path);
 
 }  // namespace game

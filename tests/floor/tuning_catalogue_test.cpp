@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "floor/characters/emojis.h"
 #include "floor/economy/game_parameters.h"
 #include "floor/economy/shop_upgrade.h"
+#include "floor/economy/currencies.h"
 #include "floor/economy/upgrade_list.h"
 #include "floor/level/assistant_hiring.h"
 #include "floor/player/player_manager.h"
@@ -134,6 +136,42 @@ TEST_F(Tuning, TuningErrorsNameTheFieldAndTheFile) {
         const auto error = LoadError<GameParameters>("GameParameters", broken.dump());
         EXPECT_EQ(error.field(), c.field) << broken[c.field];
         EXPECT_NE(error.reason().find(c.reason), std::string::npos) << error.reason();
+    }
+}
+
+// The tuning and the coin catalogue are read from their declarations: a key
+// of the shipped file that is left out of one would load silently as zero.
+// Each key, missing or of the wrong kind, stops the load naming it.
+TEST_F(Tuning, EveryShippedKeyIsRequiredAndChecked) {
+    struct Asset {
+        const char* name;
+        std::function<engine::AssetError(const std::string&)> load;
+        const char* entryPath;  // where the checked keys sit in the file
+        const char* fieldPrefix;
+    };
+    const Asset kAssets[] = {
+        {"GameParameters", [this](const std::string& t) { return LoadError<GameParameters>("GameParameters", t); }, "", ""},
+        {"Currencies", [this](const std::string& t) { return LoadError<Currencies>("Currencies", t); },
+         "/currencyObjects/0", "currencyObjects."},
+    };
+    for (const Asset& asset : kAssets) {
+        engine::Resources::SetAssetRoot({});
+        std::ifstream shipped(engine::Resources::AssetFile(asset.name));
+        const nlohmann::ordered_json original = nlohmann::ordered_json::parse(shipped);
+        const nlohmann::ordered_json::json_pointer at(asset.entryPath);
+        for (const auto& item : original.at(at).items()) {
+            const std::string field = asset.fieldPrefix + item.key();
+            for (const bool erase : {true, false}) {
+                nlohmann::ordered_json broken = original;
+                if (erase)
+                    broken.at(at).erase(item.key());
+                else
+                    broken.at(at)[item.key()] = nlohmann::ordered_json::array({nullptr});
+                engine::Resources::SetAssetRoot({});
+                const engine::AssetError error = asset.load(broken.dump());
+                EXPECT_TRUE(error.field().starts_with(field)) << asset.name << ": " << error.field() << " for " << field;
+            }
+        }
     }
 }
 

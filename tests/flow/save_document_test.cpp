@@ -3,7 +3,10 @@
 // damaged or foreign document is kept and replaced instead of crashing the
 // start or losing the player's progress unseen.
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <memory>
 #include <cstring>
 #include <string_view>
@@ -32,6 +35,8 @@
 #include "floor/player/player_manager.h"
 #include "floor/player/touch_manager.h"
 #include "floor/stations/resource_area.h"
+#include "floor/stations/sink.h"
+#include "floor/stations/storage_station.h"
 #include "floor/stations/station_upgrader.h"
 #include "floor/zones/consumer.h"
 #include "flow/data_manager.h"
@@ -387,6 +392,197 @@ TEST_F(SaveDocument, ALongerLevelListAppendsItsLevelsToEveryList) {
     EXPECT_EQ(director.nickname, "Ann");
     for (const StationsData& level : director.stations) EXPECT_FALSE(level.stations.empty());
     EXPECT_EQ(Document()["expeditions"].size(), 3u);
+}
+
+// A stored document damaged by hand, as a player editing it would: each case
+// changes one part of a first run's document (or of a played one) and says
+// what that part must be after the start. Every such start keeps the stored
+// text as a backup, and a second start finds nothing more to change.
+struct DamageCase {
+    const char* name;
+    std::function<void(Json&)> damage;
+    const char* pointer;  // the part to look at afterwards
+    const char* expected;
+    // A contradiction is brought in line without a backup: nothing the
+    // player reached is lost.
+    bool backup = true;
+};
+
+const std::string kStation0 = "/stations/0/stations/0";  // ice cream: makes, consumes nothing
+const std::string kStation1 = "/stations/0/stations/1";  // money: consumes ice cream
+const Json::json_pointer At(const std::string& path) { return Json::json_pointer(path); }
+
+const DamageCase kDamageCases[] = {
+    {"an unknown rate-us state", [](Json& d) { d["rateUsState"] = 9; }, "/rateUsState", "0"},
+    {"an unknown prize", [](Json& d) { d["supervisorPrizeType"] = 17; }, "/supervisorPrizeType", "4"},
+    {"a chef stamp that is not a date", [](Json& d) { d["chefLastTime"] = "yesterday"; }, "/chefLastTime",
+     R"("2024-03-01 10:05:00")"},
+    {"a slot tag without its key", [](Json& d) { d[At(kStation1)].erase("slotConsumer"); },
+     "/stations/0/stations/1/slotConsumer", R"({"remaining":[{"coin":0,"amount":30}],"completed":false,"active":true})"},
+    {"an upgrade tag without its key", [](Json& d) { d[At(kStation1)].erase("upgraderConsumer"); },
+     "/stations/0/stations/1/upgraderConsumer",
+     R"({"remaining":[{"coin":1,"amount":30}],"completed":false,"active":true})"},
+    {"a tag without what it still asks", [](Json& d) { d[At(kStation1 + "/slotConsumer")].erase("remaining"); },
+     "/stations/0/stations/1/slotConsumer", R"({"remaining":[{"coin":0,"amount":30}],"completed":false,"active":true})"},
+    {"a tag entry without its coin", [](Json& d) { d[At("/unlockAreas/0/unlockAreas/1/remaining/0")].erase("coin"); },
+     "/unlockAreas/0/unlockAreas/1", R"({"remaining":[{"coin":0,"amount":80}],"completed":false,"active":false})"},
+    {"a station without its inputs", [](Json& d) { d[At(kStation1)].erase("sinks"); }, "/stations/0/stations/1/sinks",
+     R"([{"coin":0,"amount":0}])"},
+    {"a station with no input entries", [](Json& d) { d[At(kStation1)]["sinks"] = Json::array(); },
+     "/stations/0/stations/1/sinks", R"([{"coin":0,"amount":0}])"},
+    {"a station with an input too many", [](Json& d) { d[At(kStation1 + "/sinks")].push_back(d[At(kStation1 + "/sinks/0")]); },
+     "/stations/0/stations/1/sinks", R"([{"coin":0,"amount":0}])"},
+    {"a storage without its count", [](Json& d) { d[At(kStation1 + "/storage")].erase("amount"); },
+     "/stations/0/stations/1/storage", R"({"coin":1,"amount":0})"},
+    {"a station that is not a record", [](Json& d) { d[At(kStation1)] = 5; }, "/stations/0/stations/1/unlockIndex", "0"},
+    {"an upgrade level past the table", [](Json& d) { d[At(kStation0)]["level"] = 99; }, "/stations/0/stations/0",
+     R"({"level":5,"unlockIndex":0,"storage":{"coin":0,"amount":0},"sinks":[],)"
+     R"("upgraderConsumer":{"remaining":[],"completed":false,"active":false},)"
+     R"("slotConsumer":{"remaining":[{"coin":0,"amount":5}],"completed":false,"active":true}})"},
+    {"a completed slot tag", [](Json& d) { d[At(kStation0 + "/slotConsumer")] = Json::parse(R"({"remaining":[{"coin":0,"amount":0}],"completed":true,"active":false})"); },
+     "/stations/0/stations/0", R"({"level":0,"unlockIndex":1,"storage":{"coin":0,"amount":0},"sinks":[],)"
+     R"("upgraderConsumer":{"remaining":[{"coin":0,"amount":25}],"completed":false,"active":true},)"
+     R"("slotConsumer":{"remaining":[{"coin":0,"amount":20}],"completed":false,"active":true}})", false},
+    {"a tag asking for nothing, not completed", [](Json& d) { d[At("/unlockAreas/0/unlockAreas/1/remaining/0/amount")] = 0; },
+     "/unlockAreas/0/unlockAreas/1", R"({"remaining":[{"coin":0,"amount":80}],"completed":false,"active":false})", false},
+    {"a completed tag still on sale", [](Json& d) { d[At("/museums/0/decorations/0")] = Json::parse(R"({"remaining":[{"coin":2,"amount":0}],"completed":true,"active":true})"); },
+     "/museums/0/decorations/0", R"({"remaining":[{"coin":2,"amount":0}],"completed":true,"active":false})", false},
+    {"a tag asking for a coin its price does not", [](Json& d) { d[At("/unlockAreas/0/unlockAreas/1/remaining")].push_back(Json::parse(R"({"coin":2,"amount":4})")); },
+     "/unlockAreas/0/unlockAreas/1/remaining", R"([{"coin":0,"amount":80}])"},
+    {"gems in the ice-cream output", [](Json& d) { d[At(kStation0 + "/storage")] = Json::parse(R"({"coin":2,"amount":7})"); },
+     "/stations/0/stations/0/storage", R"({"coin":0,"amount":0})"},
+    {"an output beyond its capacity", [](Json& d) { d[At(kStation1 + "/storage/amount")] = 10000; },
+     "/stations/0/stations/1/storage/amount", "20"},
+    {"an input beyond its capacity", [](Json& d) { d[At(kStation1 + "/sinks/0/amount")] = 10000; },
+     "/stations/0/stations/1/sinks/0/amount", "20"},
+    {"more carried than the player can carry", [](Json& d) { d[At("/characters/0/characterInventory/0/amount")] = 10000; },
+     "/characters/0/characterInventory/0/amount", "30"},
+    {"a warehouse storage of another coin", [](Json& d) { d[At("/warehouses/0/wareHouseStorages/0")] = Json::parse(R"({"coin":2,"amount":9})"); },
+     "/warehouses/0/wareHouseStorages/0", R"({"coin":0,"amount":0})"},
+    {"an expedition that left at no date", [](Json& d) { d[At("/expeditions/0/lastExpeditionTime")] = "soon"; },
+     "/expeditions/0/lastExpeditionTime", R"("")"},
+    {"an expedition without its reward", [](Json& d) { d[At("/expeditions/0")].erase("rewardAmount"); },
+     "/expeditions/0/rewardAmount", "0"},
+    {"a shop entry without its id", [](Json& d) { d["shopUpgrades"][0].erase("id"); }, "/shopUpgrades/0/id",
+     R"("bcd5ca5f-9056-4341-865f-4be36cd7c4de")"},
+    {"a shop entry without its mark", [](Json& d) { d["shopUpgrades"][0].erase("purchased"); },
+     "/shopUpgrades/0/purchased", "false"},
+    {"a level's records that are not records", [](Json& d) { d["unlockAreas"][0] = "x"; }, "/unlockAreas/0/unlockAreas/0",
+     R"({"remaining":[{"coin":0,"amount":5}],"completed":false,"active":true})"},
+};
+
+TEST_F(SaveDocument, ADamagedPartStartsAsNewOnceWithTheStoredTextKept) {
+    for (const DamageCase& c : kDamageCases) {
+        engine::PlayerPrefs::Store()->DeleteAll();
+        Load();
+        Json doc = Document();
+        c.damage(doc);
+        const std::string stored = doc.dump();
+        engine::PlayerPrefs::SetString(DataManager::kPlayerDataKey, stored);
+
+        LevelManager& level = Load();
+        EXPECT_TRUE(level.ready) << c.name;
+        EXPECT_EQ(Document().at(At(c.pointer)), Json::parse(c.expected)) << c.name;
+        const std::vector<std::string> backups = Backups();
+        ASSERT_EQ(backups.size(), c.backup ? 1u : 0u) << c.name;
+        if (c.backup) {
+            EXPECT_EQ(engine::PlayerPrefs::GetString(backups[0]), stored) << c.name;
+        }
+
+        const std::string repaired = engine::PlayerPrefs::GetString(DataManager::kPlayerDataKey);
+        Load();
+        EXPECT_EQ(engine::PlayerPrefs::GetString(DataManager::kPlayerDataKey), repaired) << c.name << ": a second start";
+        EXPECT_EQ(Backups().size(), backups.size()) << c.name << ": a second start";
+    }
+}
+
+TEST_F(SaveDocument, RepairedTagsAskTheirPriceInTheScene) {
+    struct Case { const char* name; const char* erase; };
+    const Case kCases[] = {{"slot", "slotConsumer"}, {"upgrade", "upgraderConsumer"}};
+    for (const Case& c : kCases) {
+        engine::PlayerPrefs::Store()->DeleteAll();
+        Load();
+        Json doc = Document();
+        doc[At(kStation1)].erase(c.erase);
+        engine::PlayerPrefs::SetString(DataManager::kPlayerDataKey, doc.dump());
+        ResourceArea& area = *Load().resourceAreas[1];
+        Consumer& tag = std::string_view(c.erase) == "slotConsumer" ? *area.SlotPriceTag(0) : *area.stationUpgrader->upgradeCost;
+        EXPECT_TRUE(tag.active) << c.name;
+        EXPECT_FALSE(tag.completed) << c.name;
+        EXPECT_EQ(tag.RemainingAmount(c.name == std::string("slot") ? CoinType::IceCream : CoinType::Money), 30) << c.name;
+    }
+}
+
+TEST_F(SaveDocument, AnUpgradeLevelPastTheTableHasNothingOnSale) {
+    Load();
+    Json doc = Document();
+    doc[At(kStation0)]["level"] = 99;
+    engine::PlayerPrefs::SetString(DataManager::kPlayerDataKey, doc.dump());
+    StationUpgrader& upgrader = *Load().resourceAreas[0]->stationUpgrader;
+    EXPECT_EQ(upgrader.currentLevel, 5);
+    EXPECT_FALSE(upgrader.upgradeCost->active);
+}
+
+TEST_F(SaveDocument, EveryCountAtTheCapStartsWithinWhatEachPlaceHolds) {
+    Load();
+    Json doc = Document();
+    for (auto& station : doc["stations"][0]["stations"]) {
+        station["storage"]["amount"] = 10000;
+        for (auto& sink : station["sinks"]) sink["amount"] = 10000;
+    }
+    for (auto& entry : doc["characters"][0]["characterInventory"]) entry["amount"] = 10000;
+    for (auto& entry : doc["warehouses"][0]["wareHouseStorages"]) entry["amount"] = 10;
+    engine::PlayerPrefs::SetString(DataManager::kPlayerDataKey, doc.dump());
+    LevelManager& level = Load();
+    for (const auto& area : level.resourceAreas) {
+        EXPECT_LE(area->producedStorage->physicalCurrencyManager->Count(), area->producedStorage->maxCapacity);
+        for (const auto& sink : area->sinks) EXPECT_LE(sink->physicalCurrencyManager->Count(), sink->maxCapacity);
+    }
+    for (CoinType coin : {CoinType::IceCream, CoinType::Money, CoinType::Gems})
+        EXPECT_EQ(Player().physicalCurrencyManager->AmountOf(coin), GameInfoManager::Parameters().CarryingLimit(coin));
+}
+
+// Stored games written before the document was declared in one place load
+// to the same state and are written back byte for byte.
+TEST_F(SaveDocument, ADocumentOfTheFirstLayoutLoadsAsItWas) {
+    const std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "saves";
+    for (const char* file : {"played_level.json", "first_walk.json"}) {
+        engine::PlayerPrefs::Store()->DeleteAll();
+        std::stringstream text;
+        text << std::ifstream(dir / file).rdbuf();
+        ASSERT_FALSE(text.str().empty()) << file;
+        engine::PlayerPrefs::SetString(DataManager::kPlayerDataKey, text.str());
+        Load();
+        EXPECT_EQ(engine::PlayerPrefs::GetString(DataManager::kPlayerDataKey), text.str()) << file;
+        EXPECT_TRUE(Backups().empty()) << file;
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(DataManager::kVersionKey), DataManager::kDocumentVersion) << file;
+    }
+}
+
+TEST_F(SaveDocument, APlayedDocumentOfTheFirstLayoutGivesBackItsLevel) {
+    const std::filesystem::path file =
+        std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "saves" / "played_level.json";
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    engine::PlayerPrefs::SetString(DataManager::kPlayerDataKey, text.str());
+    LevelManager& level = Load();
+    EXPECT_EQ(Player().physicalCurrencyManager->AmountOf(CoinType::IceCream), 3);
+    EXPECT_EQ(Player().physicalCurrencyManager->AmountOf(CoinType::Money), 2);
+    EXPECT_EQ(level.resourceAreas[0]->stationUpgrader->currentLevel, 1);
+    EXPECT_EQ(level.resourceAreas[0]->GetMaxUnlocked(), 1);
+    EXPECT_TRUE(level.unlockAreas[0]->completed);
+    EXPECT_TRUE(level.museumPurchases[0]->completed);
+    EXPECT_TRUE(Director().shopUpgradesData.shopUpgrades.front().purchased);
+}
+
+TEST_F(SaveDocument, ADocumentOfALaterVersionIsKeptBeforeItIsRewritten) {
+    Load();
+    const std::string stored = engine::PlayerPrefs::GetString(DataManager::kPlayerDataKey);
+    engine::PlayerPrefs::SetInt(DataManager::kVersionKey, DataManager::kDocumentVersion + 1);
+    Load();
+    ASSERT_EQ(Backups().size(), 1u);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(Backups()[0]), stored);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(DataManager::kVersionKey), DataManager::kDocumentVersion);
 }
 
 }  // namespace

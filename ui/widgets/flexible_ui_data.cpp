@@ -1,7 +1,12 @@
 #include "ui/widgets/flexible_ui_data.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <type_traits>
 #include <utility>
+
+#include "floor/economy/asset_fields.h"
 
 namespace game {
 
@@ -9,46 +14,63 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Enumerations are stored as their integers, like every record of the game.
-template <class Enum>
-void OptionalEnum(const Json& json, std::string_view key, Enum& out) {
-    auto value = static_cast<int32_t>(out);
-    engine::OptionalField(json, key, value);
-    out = static_cast<Enum>(value);
-}
+// Reads the skin's declared fields, each optional: fonts and sprites by
+// name through the skin, colours from their text, lists entry by entry with
+// the entry's position in a failing field's name.
+struct SkinReader {
+    FlexibleUIData& data;
 
-engine::Color ParseColor(const std::string& text, const std::string& field) {
-    engine::Color color;
-    if (!engine::ParseHtmlString(text, color))
-        throw engine::AssetFieldError(field, "'" + text + "' is not an HTML colour");
-    return color;
-}
-
-void OptionalColor(const Json& json, std::string_view key, engine::Color& out) {
-    if (json.is_object() && !json.contains(std::string(key))) return;
-    std::string text;
-    engine::RequiredField(json, key, text);
-    out = ParseColor(text, std::string(key));
-}
-
-// Each entry of a list, with the entry's position added to a field it names.
-template <class Entry, class Read>
-void ReadList(const Json& json, std::string_view key, std::vector<Entry>& out, Read read) {
-    if (!json.contains(std::string(key))) return;
-    const Json& list = json.at(std::string(key));
-    if (!list.is_array()) throw engine::AssetFieldError(std::string(key), "expected a list");
-    out.clear();
-    for (size_t i = 0; i < list.size(); ++i) {
-        Entry entry;
-        try {
-            read(list[i], entry);
-        } catch (const engine::AssetFieldError& error) {
-            const std::string at = std::string(key) + "[" + std::to_string(i) + "]";
-            throw engine::AssetFieldError(error.field().empty() ? at : at + "." + error.field(), error.reason());
+    template <class T>
+    void Read(const Json& json, std::string_view key, T& out) const {
+        if (json.is_object() && !json.contains(std::string(key))) return;
+        if constexpr (std::is_same_v<T, engine::Ref<engine::Font>>) {
+            std::string fontName;
+            engine::RequiredField(json, key, fontName);
+            out = data.FontNamed(fontName);
+        } else if constexpr (std::is_same_v<T, engine::Ref<engine::Sprite>>) {
+            std::string spriteName;
+            engine::RequiredField(json, key, spriteName);
+            out = data.SpriteNamed(spriteName);
+        } else if constexpr (std::is_same_v<T, engine::Color>) {
+            RequiredColorField(json, key, out);
+        } else if constexpr (engine::json::IsVector<T>::value) {
+            const Json& list = json.at(std::string(key));
+            if (!list.is_array()) throw engine::AssetFieldError(std::string(key), "expected a list");
+            T entries;
+            for (size_t i = 0; i < list.size(); ++i) {
+                typename T::value_type entry{};
+                const std::string at = std::string(key) + "[" + std::to_string(i) + "]";
+                try {
+                    // An entry is read as the only field of an object of its own.
+                    Read(Json{{"entry", list[i]}}, "entry", entry);
+                } catch (const engine::AssetFieldError& error) {
+                    const std::string inner = error.field().substr(std::min<size_t>(error.field().size(), 5));
+                    throw engine::AssetFieldError(at + inner, error.reason());
+                }
+                entries.push_back(std::move(entry));
+            }
+            out = std::move(entries);
+        } else if constexpr (requires { FrostworksVisitDeclared(out, [](const char*, auto&) {}); }) {
+            const Json& object = json.at(std::string(key));
+            try {
+                ReadAll(object, out);
+            } catch (const engine::AssetFieldError& error) {
+                const std::string& inner = error.field();
+                const char* joint = inner.empty() || inner.front() == '[' ? "" : ".";
+                throw engine::AssetFieldError(std::string(key) + joint + inner, error.reason());
+            }
+        } else {
+            // Enumerations are stored as their integers, like every record of the game.
+            engine::RequiredField(json, key, out);
         }
-        out.push_back(std::move(entry));
     }
-}
+
+    template <class T>
+    void ReadAll(const Json& json, T& out) const {
+        if (!json.is_object()) throw engine::AssetFieldError({}, "expected an object");
+        FrostworksVisitDeclared(out, [&](const char* name, auto& field) { Read(json, name, field); });
+    }
+};
 
 constexpr std::array<const char*, 18> kTextTypeNames = {
     "None",  "Head",          "Body",           "Title",           "Button",          "Bold",
@@ -86,68 +108,6 @@ std::string FlexibleUIData::NameOf(BUTTON_TYPES type) {
     return index < kButtonTypeNames.size() ? kButtonTypeNames[index] : std::to_string(static_cast<int32_t>(type));
 }
 
-void from_json(const Json& json, FlexibleUIData& data) {
-    if (!json.is_object()) throw engine::AssetFieldError({}, "expected an object");
-    auto fontField = [&](const Json& entry, engine::Ref<engine::Font>& out) {
-        std::string fontName;
-        engine::OptionalField(entry, "fontAsset", fontName);
-        out = data.FontNamed(fontName);
-    };
-    auto spriteField = [&](const Json& entry, std::string_view key, engine::Ref<engine::Sprite>& out) {
-        std::string spriteName;
-        engine::OptionalField(entry, key, spriteName);
-        out = data.SpriteNamed(spriteName);
-    };
-
-    ReadList(json, "flexibleUIText", data.flexibleUIText, [&](const Json& e, FlexibleUIData::FlexibleTextData& t) {
-        engine::OptionalField(e, "name", t.name);
-        OptionalEnum(e, "type", t.type);
-        fontField(e, t.fontAsset);
-        OptionalEnum(e, "fontStyle", t.fontStyle);
-        engine::OptionalField(e, "fontSize", t.fontSize);
-        engine::OptionalField(e, "lineSpacing", t.lineSpacing);
-        OptionalColor(e, "color", t.color);
-        engine::OptionalField(e, "hasBestFit", t.hasBestFit);
-        engine::OptionalField(e, "hasOutline", t.hasOutline);
-        engine::OptionalField(e, "outlineMaterial", t.outlineMaterial);
-    });
-    ReadList(json, "flexibleUITextMesh", data.flexibleUITextMesh,
-             [&](const Json& e, FlexibleUIData::FlexibleTextMeshData& t) {
-                 engine::OptionalField(e, "name", t.name);
-                 OptionalEnum(e, "type", t.type);
-                 fontField(e, t.fontAsset);
-                 OptionalEnum(e, "fontStyle", t.fontStyle);
-                 engine::OptionalField(e, "fontSize", t.fontSize);
-                 engine::OptionalField(e, "lineSpacing", t.lineSpacing);
-                 OptionalColor(e, "color", t.color);
-                 engine::OptionalField(e, "autoSize", t.autoSize);
-             });
-    ReadList(json, "flexibleUIButtons", data.flexibleUIButtons,
-             [&](const Json& e, FlexibleUIData::FlexibleButtonData& b) {
-                 engine::OptionalField(e, "name", b.name);
-                 OptionalEnum(e, "type", b.type);
-                 engine::OptionalField(e, "hasText", b.hasText);
-                 ReadList(e, "buttonProperties", b.buttonProperties,
-                          [&](const Json& p, FlexibleUIData::FlexibleButtonProperties& props) {
-                              OptionalEnum(p, "buttonMode", props.buttonMode);
-                              spriteField(p, "buttonSprite", props.buttonSprite);
-                              OptionalEnum(p, "imageType", props.imageType);
-                          });
-             });
-    ReadList(json, "flexibleUIToggles", data.flexibleUIToggles,
-             [&](const Json& e, FlexibleUIData::FlexibleToggleData& t) {
-                 engine::OptionalField(e, "name", t.name);
-                 engine::OptionalField(e, "haveOwnColor", t.haveOwnColor);
-                 engine::OptionalField(e, "alphaAlwaysActive", t.alphaAlwaysActive);
-                 OptionalColor(e, "toggleSelectedColor", t.toggleSelectedColor);
-                 OptionalColor(e, "toggleUnSelectedColor", t.toggleUnSelectedColor);
-                 std::vector<std::string> colors;
-                 engine::OptionalField(e, "toggleColors", colors);
-                 t.toggleColors.clear();
-                 for (size_t i = 0; i < colors.size(); ++i)
-                     t.toggleColors.push_back(ParseColor(colors[i], "toggleColors[" + std::to_string(i) + "]"));
-                 spriteField(e, "toggleSprite", t.toggleSprite);
-             });
-}
+void from_json(const Json& json, FlexibleUIData& data) { SkinReader{data}.ReadAll(json, data); }
 
 }  // namespace game

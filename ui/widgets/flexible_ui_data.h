@@ -17,6 +17,7 @@
 #include "engine/assets/asset.h"
 #include "engine/color.h"
 #include "engine/core/object.h"
+#include "engine/json/json.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/font.h"
 #include "engine/ui/image.h"
@@ -118,6 +119,19 @@ private:
 
 // Reads the skin file; a colour that is not an HTML colour or a field of the
 // wrong type names its field.
+// The skin's fields, each optional in the file (an absent one keeps its
+// default); fonts and sprites are named and made by the skin, colours are
+// HTML colour texts, enumerations their integers.
+FROSTWORKS_DECLARED_FIELDS(FlexibleUIData::FlexibleTextData, name, type, fontAsset, fontStyle, fontSize, lineSpacing,
+                           color, hasBestFit, hasOutline, outlineMaterial)
+FROSTWORKS_DECLARED_FIELDS(FlexibleUIData::FlexibleTextMeshData, name, type, fontAsset, fontStyle, fontSize,
+                           lineSpacing, color, autoSize)
+FROSTWORKS_DECLARED_FIELDS(FlexibleUIData::FlexibleButtonProperties, buttonMode, buttonSprite, imageType)
+FROSTWORKS_DECLARED_FIELDS(FlexibleUIData::FlexibleButtonData, name, type, hasText, buttonProperties)
+FROSTWORKS_DECLARED_FIELDS(FlexibleUIData::FlexibleToggleData, name, haveOwnColor, alphaAlwaysActive,
+                           toggleSelectedColor, toggleUnSelectedColor, toggleColors, toggleSprite)
+FROSTWORKS_DECLARED_FIELDS(FlexibleUIData, flexibleUIText, flexibleUITextMesh, flexibleUIButtons, flexibleUIToggles)
+
 void from_json(const nlohmann::ordered_json& json, FlexibleUIData& data);
 
 }  // namespace game
