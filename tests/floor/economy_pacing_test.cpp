@@ -106,7 +106,7 @@ struct Purchase {
 
 class PacingModel {
 public:
-    PacingModel(const LevelConfig& level, const GameParameters& parameters) : level(level), parameters(parameters) {
+    PacingModel(const LevelConfig& level, const GameParameters& parameters) : parameters(parameters) {
         for (size_t i = 0; i < level.resourceConfigs.size(); ++i) {
             Area area;
             area.config = &level.resourceConfigs[i];
@@ -403,7 +403,6 @@ private:
         }
     }
 
-    const LevelConfig& level;
     const GameParameters& parameters;
     std::vector<Area> areas;
     std::vector<Tag> areaTags;
