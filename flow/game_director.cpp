@@ -17,6 +17,7 @@
 #include "floor/player/player_input.h"
 #include "floor/player/touch_manager.h"
 #include "floor/stations/ware_house.h"
+#include "flow/game_hud.h"
 #include "flow/game_info_manager.h"
 #include "flow/game_manager.h"
 #include "flow/player_director.h"
@@ -141,7 +142,7 @@ void GameDirector::SetJoystick(bool enable) {
 
 void GameDirector::HideHandTutorial() {
     showingHandTutorial = false;
-    if (IHandHint* hint = FindBound<IHandHint>()) hint->HideHandHint();
+    if (IGameHud* hud = FindBound<IGameHud>()) hud->HideHandTutorial();
 }
 
 engine::Ref<PlayerManager> GameDirector::playerManagerMe() const {
@@ -162,36 +163,6 @@ engine::Ref<engine::ParticleSystem> GameDirector::GetParticleSystem(CoinType coi
         case CoinType::Gems: return dogecoinParticles;
     }
     throw std::out_of_range("coinType");
-}
-
-GameDirector::ProductionCycles GameDirector::GetEarnings(int32_t) const {
-    // Counted from the level's working stations; a level without running
-    // stations makes nothing.
-    return {};
-}
-
-void GameDirector::GiveRewards(CoinType coinType, int32_t amount, bool takeWhenBlocked,
-                               std::function<void()> onComplete) {
-    StartRoutine([this, coinType, amount, takeWhenBlocked, onComplete = std::move(onComplete)]() -> engine::Routine {
-        bool full = false;
-        for (int32_t i = 0; i < amount; ++i) {
-            auto player = playerManagerMe();
-            if (!player) break;
-            PhysicalCurrency& item = NewCurrencyItem(coinType, &player->transform());
-            item.transform().SetPosition(player->transform().position());
-            WareHouse* warehouse = currentLevel ? currentLevel->warehouse.TryGet() : nullptr;
-            if (!full && player->TakePhysicalCurrency(item, takeWhenBlocked)) {
-                EmitCurrencyParticles(coinType, item.transform().position());
-            } else {
-                if (!full && warehouse) EventsManager::CastFocus(warehouse->transform());
-                full = true;
-                // An item that no storage takes has nowhere to go.
-                if (!warehouse || !warehouse->AddCurrency(item)) engine::Destroy(item.gameObject());
-            }
-            co_await engine::WaitForSeconds{engine::Random::Range(0.01f, 0.05f)};
-        }
-        if (onComplete) onComplete();
-    });
 }
 
 }  // namespace game

@@ -20,13 +20,6 @@ namespace game {
 class LevelManager;
 class TouchManager;
 
-// The HUD's hand hint, hidden on the player's first press; the HUD answers.
-class IHandHint {
-public:
-    virtual ~IHandHint() = default;
-    virtual void HideHandHint() = 0;
-};
-
 class GameDirector : public engine::Behaviour {
 public:
     static inline engine::Ref<GameDirector> instance;
@@ -65,7 +58,7 @@ public:
     int32_t joystickHolds() const { return _joystickHolds; }
 
     // Called on the player's first press: the hint goes (the HUD hides it
-    // through IHandHint below).
+    // through the HUD's IGameHud).
     void HideHandTutorial();
 
     // The main player; empty when there are no players.
