@@ -44,6 +44,7 @@
 #include "flow/game_manager.h"
 #include "flow/game_scene.h"
 #include "flow/game_services.h"
+#include "flow/start_game_director.h"
 #include "services/analytics_manager.h"
 #include "services/mobile_notifications_manager.h"
 #include "services/persistent_data_object.h"
@@ -84,6 +85,9 @@ protected:
     void Steps(int n) {
         for (int i = 0; i < n; ++i) engine.Tick(kStep);
     }
+
+    // Plays the elevator intro out, so that the player may walk.
+    void PlayIntro() { Steps(static_cast<int>(StartGameDirector::Duration() / kStep) + 2); }
 
     // Puts the player on the zone and lets it stand there for `seconds`.
     void StandOn(const engine::Component& zone, float seconds) {
@@ -236,6 +240,7 @@ TEST_F(GameScene, TheOnlyTriggerContactIsThePlayerOnTheZoneItStandsOn) {
 
 TEST_F(GameScene, TheEmptiedStarterPileShrinksAwayAtOnce) {
     LevelManager& level = Load();
+    PlayIntro();
     Storage& pile = *level.initialResources;
     ASSERT_TRUE(pile.active) << "a full starter pile is shown through its activation";
     int deactivations = 0;
@@ -254,6 +259,7 @@ TEST_F(GameScene, TheEmptiedStarterPileShrinksAwayAtOnce) {
 
 TEST_F(GameScene, TheStarterPilePaysForTheIceCreamAreaAndItsFirstSlotStartsProducing) {
     LevelManager& level = Load();
+    PlayIntro();
     ResourceArea& area = *level.resourceAreas[0];
     StorageStation& output = *area.producedStorage;
 
@@ -290,6 +296,7 @@ TEST_F(GameScene, TheStarterPilePaysForTheIceCreamAreaAndItsFirstSlotStartsProdu
 
 TEST_F(GameScene, SwitchingTheControlsOffMidTouchLeavesTheNextTouchWorking) {
     Load();
+    PlayIntro();
     auto joystick = InGameJoystickController::Instance();
     ASSERT_TRUE(joystick);
     const engine::Vector3 start = player->transform().position();

@@ -7,7 +7,7 @@ legs=[("the starter pile",(0,-2),(-3,1),1.5),("the ice-cream area tag",(-3,1),(-
       ("the ice-cream output",(-6.5,3.2),(-8.5,6),1.5),("the first slot's price tag",(-8.5,6),(-11.3,8.3),3.0)]
 speed=float(sys.argv[1]) if len(sys.argv)>1 else 7.5
 brake=float(sys.argv[2]) if len(sys.argv)>2 else 0.5
-t=0.5
+t=0.5+5.0  # the elevator intro (4.9 s) comes first
 lines=["# The first level's opening, walked with the joystick on a 1080 x 1920 screen:",
        "# from the spawn point to the starter pile (take 5 ice creams), to the ice-cream",
        "# area's price tag (pay 5: the area opens), to the area's output (take the 5",
