@@ -235,6 +235,10 @@ private:
         IntroPieces& pieces = intro();
         if (!entry.elevatorOperator.id.empty()) {
             Transform& spot = Point(entry.elevatorOperator, *rootTransform);
+            // He works at his panel while the player stands in his trigger.
+            spot.gameObject().SetLayer(kPadLayer);
+            spot.gameObject().AddComponent<engine::BoxCollider>().SetSize(kPadTrigger);
+            spot.gameObject().AddComponent<engine::Rigidbody>();
             auto& elevatorOperator = spot.gameObject().AddComponent<CharacterElevator>();
             GameObject& body = GameObject::Create("Body", &spot);
             auto& animator = body.AddComponent<engine::Animator>();
@@ -272,13 +276,6 @@ private:
             .AddTransition("Idle", "Working", {{Mode::If, "working", 0.0f}})
             .AddTransition("Working", "Idle", {{Mode::IfNot, "working", 0.0f}});
         return controller;
-    }
-
-    static Transform* FindNamed(Transform& root, const std::string& name) {
-        if (root.gameObject().name() == name) return &root;
-        for (int i = 0; i < root.childCount(); ++i)
-            if (Transform* found = FindNamed(root.GetChild(i), name)) return found;
-        return nullptr;
     }
 
     void FindArrowTargets() {
