@@ -181,8 +181,7 @@ void PlayerDirector::RefreshCurrentLevel() {
 void PlayerDirector::LoadPlayer() {
     if (!engine::PlayerPrefs::HasKey(DataManager::kPlayerDataKey)) {
         WipeForFirstRun();
-        dataManager.FirstRun();
-        UpdateLevels(0);
+        ResetToFirstRun();
         SavePlayer(false);
         return;
     }
@@ -204,6 +203,12 @@ void PlayerDirector::LoadPlayer() {
                                       stations.size(), museums.size()});
     UpdateLevels(static_cast<int32_t>(shortest));
     SavePlayer(false);
+}
+
+void PlayerDirector::ResetToFirstRun() {
+    dataManager.FirstRun();
+    UpdateLevels(0);
+    markForSaving = false;
 }
 
 void PlayerDirector::UpdateLevels(int32_t startIndex) {
