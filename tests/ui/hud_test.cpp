@@ -17,6 +17,7 @@
 #include "engine/core/game_object.h"
 #include "engine/di/project_context.h"
 #include "engine/render/material.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
@@ -31,6 +32,11 @@
 #include "flow/game_hud.h"
 #include "flow/game_info_manager.h"
 #include "flow/game_manager.h"
+#include "services/persistent_data_object.h"
+#include "ui/panels/factory_panel.h"
+#include "ui/panels/game_messages.h"
+#include "ui/panels/panel_top_game.h"
+#include "ui/panels/settings_panel.h"
 #include "ui/panels/menu_director.h"
 #include "ui/panels/panel_game.h"
 #include "ui/panels/panel_resources.h"
@@ -50,6 +56,14 @@ class BuffsDouble : public game::IProductionBuffs {
 public:
     ProductionBuffs buffs;
     ProductionBuffs CurrentBuffs() const override { return buffs; }
+};
+
+// A panel of a later issue, counting its set-ups.
+template <class I>
+class PanelDouble : public I {
+public:
+    int setups = 0;
+    void Setup() override { ++setups; }
 };
 
 class HudTest : public ui_testing::UiTest {
@@ -270,6 +284,66 @@ TEST_F(HudTest, TheSharedUiMaterialNeverFreezes) {
     hud->ShowFrozenScreen(false);
     Advance(5.1f);
     EXPECT_FLOAT_EQ(shared->GetFloat(PanelGame::Dissolve()), before);
+}
+
+TEST_F(HudTest, TheButtonsOpenTheirPanelsAndReportThePress) {
+    auto factory = std::make_shared<PanelDouble<game::IFactoryPanel>>();
+    auto settings = std::make_shared<PanelDouble<game::ISettingsPanel>>();
+    auto& context = engine::di::ProjectContext::Get();
+    context.Bind<game::IFactoryPanel>().FromInstance(factory);
+    context.Bind<game::ISettingsPanel>().FromInstance(settings);
+    auto& store = engine::GameObject::Create("Analytics").AddComponent<game::PersistentDataObject>();
+    struct Case {
+        const char* button;
+        const char* element;
+    };
+    for (const Case c : {Case{"ButtonFactory", "FACTORY_PROGRESS"}, Case{"ButtonSettings", "SETTINGS"}}) {
+        engine::Transform* button = hud->transform().Find(c.button);
+        ASSERT_NE(button, nullptr) << c.button;
+        button->GetComponent<engine::Button>()->onClick.Invoke();
+        EXPECT_EQ(store.GetString(game::STRING_PARAMS::ui_element), c.element);
+    }
+    EXPECT_EQ(factory->setups, 1);
+    EXPECT_EQ(settings->setups, 1);
+}
+
+TEST_F(HudTest, TheTopCounterShowsItsTotalRoundedUpAndPulses) {
+    auto& object = engine::ui::CreateUIObject("PanelTopGame", root());
+    auto& top = object.AddComponent<game::PanelTopGame>();
+    top.textCoins = &engine::ui::CreateUIObject("Coins", &object.transform()).AddComponent<engine::TextLabel>();
+    top.AddCoins(1.2f);
+    top.AddCoins(0.3f);
+    EXPECT_EQ(top.textCoins->text(), "2");
+    Frame(3);
+    EXPECT_NE(top.textCoins->transform().localScale().x, 1.0f);
+    Advance(0.3f);
+    EXPECT_FLOAT_EQ(top.textCoins->transform().localScale().x, 1.0f);
+}
+
+TEST_F(HudTest, ABannerShowsAfterTheDelayAndGoesAfterItsTime) {
+    auto& p = game::GameInfoManager::Parameters();
+    const float delay = p.startGameMessageDelay, tween = p.startGameMessageTweenDuration,
+                duration = p.startGameMessageDuration;
+    p.startGameMessageDelay = 1.0f;
+    p.startGameMessageTweenDuration = 0.5f;
+    p.startGameMessageDuration = 2.0f;
+    auto& object = engine::ui::CreateUIObject("GameMessages", root());
+    auto& messages = object.AddComponent<game::GameMessages>();
+    auto& banner = engine::ui::CreateUIObject("Start", &object.transform()).AddComponent<engine::Image>();
+    messages.startMessages.emplace_back(&banner);
+    messages.endMessage = &engine::ui::CreateUIObject("End", &object.transform()).AddComponent<engine::Image>();
+    messages.Setup();
+    EXPECT_FALSE(banner.enabled());
+    EXPECT_FALSE(messages.endMessage->enabled());
+    Advance(0.9f);
+    EXPECT_FALSE(banner.enabled());
+    Advance(0.2f);
+    EXPECT_TRUE(banner.enabled());
+    Advance(2.0f);
+    EXPECT_FALSE(banner.enabled());
+    p.startGameMessageDelay = delay;
+    p.startGameMessageTweenDuration = tween;
+    p.startGameMessageDuration = duration;
 }
 
 }  // namespace
