@@ -18,6 +18,7 @@
 #include "engine/di/project_context.h"
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
@@ -305,6 +306,18 @@ TEST_F(HudTest, TheButtonsOpenTheirPanelsAndReportThePress) {
     }
     EXPECT_EQ(factory->setups, 1);
     EXPECT_EQ(settings->setups, 1);
+}
+
+TEST_F(HudTest, HiddenItKeepsHearingTheBoostsAndLetsPressesThrough) {
+    hud->Hide(0.0f);
+    Advance(1.0f);
+    EXPECT_TRUE(hud->gameObject().activeSelf());
+    EXPECT_FALSE(hud->panelFade->blocksRaycasts);
+    game::EventsManager::CastApplyBuff(game::Structs::BuffType::FrozenBurst, true);
+    Advance(5.1f);
+    EXPECT_FLOAT_EQ(Dissolve(), 0.0f);
+    hud->Show(0.0f, {});
+    EXPECT_TRUE(hud->panelFade->blocksRaycasts);
 }
 
 TEST_F(HudTest, TheTopCounterShowsItsTotalRoundedUpAndPulses) {

@@ -1,12 +1,14 @@
 #include "ui/panels/panel_game.h"
 
 #include <memory>
+#include <utility>
 
 #include "core/bound.h"
 #include "core/events_manager.h"
 #include "core/finger_swipe_anim.h"
 #include "engine/core/game_object.h"
 #include "engine/render/material.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "floor/economy/tuning_holder.h"
@@ -75,6 +77,16 @@ PanelGame* PanelGame::Current() {
     auto director = MenuDirector::instance;
     if (!director || !director->panelGame) return nullptr;
     return dynamic_cast<PanelGame*>(director->panelGame.TryGet());
+}
+
+void PanelGame::Show(float delay, std::function<void()> callback) {
+    PanelTransitions::Show(delay, std::move(callback));
+    if (panelFade) panelFade->blocksRaycasts = true;
+}
+
+void PanelGame::Hide(bool obligue, float delay) {
+    PanelTransitions::Hide(obligue, delay);
+    if (panelFade) panelFade->blocksRaycasts = false;
 }
 
 void PanelGame::Awake() { BindUnlessBound<GameHudAnswer, IGameHud, ICarriedHighlight>(); }

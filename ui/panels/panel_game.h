@@ -6,6 +6,7 @@
 // and the intro ask of the HUD, and the player's pulses of the counters.
 
 #include <cstdint>
+#include <functional>
 
 #include "core/structs.h"
 #include "engine/async/routine.h"
@@ -44,6 +45,12 @@ public:
 
     // The live HUD: the menu director's game panel, when it is one.
     static PanelGame* Current();
+
+    // The HUD stays active while hidden, so that it keeps hearing the boosts
+    // and counting; hidden, it lets every press through to the level.
+    using PanelTransitions::Hide;
+    void Show(float delay, std::function<void()> callback) override;
+    void Hide(bool obligue, float delay) override;
 
     void Awake() override;
     void OnEnable() override;

@@ -240,8 +240,8 @@ engine::GameObject& BuildPanelGame(engine::Transform* parent) {
     engine::GameObject& object = PanelRoot("PanelGame", parent);
     auto& hud = AddPanel<PanelGame>(object, PanelTransitions::TypeTransitions::Fade,
                                     PanelTransitions::TypeTransitions::Fade, 0.3f);
-    // The HUD never deactivates or goes away: its set-up and its answers
-    // must stay reachable while it is hidden.
+    // Hidden during the camera's cut-scenes, it stays active: it keeps
+    // hearing the boosts and counting the carried items.
     hud.DesactiveWhenHide = false;
 
     // The frost: the desktop draws no dissolve, so its picture stays clear
