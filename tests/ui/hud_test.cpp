@@ -254,6 +254,7 @@ TEST_F(HudTest, FrozenBurstAppliedAndEndedWithinFiveSecondsEndsClear) {
     EXPECT_LT(Dissolve(), 2.0f);
     Advance(2.0f);
     EXPECT_FLOAT_EQ(Dissolve(), 2.0f);
+    EXPECT_FLOAT_EQ(hud->frozenScreen->color().a, 0.0f);
     // Other boosts leave the frost alone.
     game::EventsManager::CastApplyBuff(game::Structs::BuffType::SpeedBurst, true);
     Advance(1.0f);
@@ -316,6 +317,7 @@ TEST_F(HudTest, HiddenItKeepsHearingTheBoostsAndLetsPressesThrough) {
     game::EventsManager::CastApplyBuff(game::Structs::BuffType::FrozenBurst, true);
     Advance(5.1f);
     EXPECT_FLOAT_EQ(Dissolve(), 0.0f);
+    EXPECT_FLOAT_EQ(hud->frozenScreen->color().a, PanelGame::kFrostOpacity);
     hud->Show(0.0f, {});
     EXPECT_TRUE(hud->panelFade->blocksRaycasts);
 }

@@ -1,5 +1,6 @@
 #include "ui/panels/panel_game.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -168,6 +169,11 @@ void PanelGame::ShowFrozenScreen(bool show) {
 
 void PanelGame::SetDissolve(float value) {
     if (!frozenScreen) return;
+    // A window without the dissolving shader still shows the frost: the
+    // overlay's opacity follows the same value, none when clear.
+    engine::Color color = frozenScreen->color();
+    color.a = kFrostOpacity * std::clamp(1.0f - value / 2.0f, 0.0f, 1.0f);
+    frozenScreen->SetColor(color);
     // Only the overlay's own material: the shared default of every UI
     // graphic must never freeze.
     engine::Ref<engine::Material> material = frozenScreen->material();

@@ -40,6 +40,8 @@ public:
     engine::Ref<PanelResources> panelResources;
     engine::Ref<PanelDebug> panelDebug;
 
+    // The overlay's opacity when fully frozen.
+    static constexpr float kFrostOpacity = 0.6f;
     // The shader property id of "_Dissolve", looked up on first use.
     static int32_t Dissolve();
 

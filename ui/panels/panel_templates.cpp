@@ -244,8 +244,7 @@ engine::GameObject& BuildPanelGame(engine::Transform* parent) {
     // hearing the boosts and counting the carried items.
     hud.DesactiveWhenHide = false;
 
-    // The frost: the desktop draws no dissolve, so its picture stays clear
-    // there; its material carries the state.
+    // The frost, clear at first.
     engine::GameObject& frost = Backdrop("FrozenScreen", object.transform(), Color(0.8f, 0.93f, 1.0f, 0.0f));
     auto& frostImage = *frost.GetComponent<engine::Image>();
     frostImage.raycastTarget = false;
