@@ -86,6 +86,8 @@ public:
     void SaveAll();
     // Clears the whole store, resets every per-object save under the current
     // level (inactive ones too) and writes the save document of a first run.
+    // The scene still shows the old progress: the caller loads the game
+    // scene again, or the next refreshing save would take that progress back.
     void ResetSaveData();
 
 private:

@@ -181,7 +181,8 @@ void PlayerDirector::RefreshCurrentLevel() {
 void PlayerDirector::LoadPlayer() {
     if (!engine::PlayerPrefs::HasKey(DataManager::kPlayerDataKey)) {
         WipeForFirstRun();
-        ResetToFirstRun();
+        dataManager.FirstRun();
+        UpdateLevels(0);
         SavePlayer(false);
         return;
     }
