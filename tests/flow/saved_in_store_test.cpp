@@ -160,6 +160,19 @@ TEST_F(SavedInStoreTest, AnObjectMarkedTwiceIsWrittenOnceAtTheNextFlush) {
     ASSERT_EQ(stored.SavedBools().size(), 1u);
 }
 
+TEST_F(SavedInStoreTest, AMarkedObjectDestroyedBeforeTheFlushIsLeftOut) {
+    game::GameDirector& director = MakeDirector();
+    SavedInStore& gone = MakeSaved("gone", true);
+    SavedInStore& kept = MakeSaved("kept", true);
+    gone.MarkForSaving();
+    kept.MarkForSaving();
+    engine::DestroyImmediate(gone.gameObject());
+    director.SaveAll();
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("kept"));
+    EXPECT_TRUE(SavedInStore::markedForSaving.empty());
+}
+
 TEST_F(SavedInStoreTest, DeactivatingAnInactiveObjectDoesNothingUnlessInstant) {
     game::GameDirector& director = MakeDirector();
     SavedInStore& saved = MakeSaved("crate", false);

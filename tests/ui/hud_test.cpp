@@ -143,9 +143,13 @@ TEST_F(HudTest, SetupStartsPlayWithTheHintAndTheBarHidden) {
     EXPECT_FALSE(hud->arrowTwoWays->gameObject().activeSelf());
     EXPECT_FALSE(resources->gameObject().activeSelf());
     EXPECT_FALSE(hud->panelDebug->gameObject().activeSelf());
-    // The level start reaches the same set-up through the HUD's answer.
-    EXPECT_NE(game::FindBound<game::IGameHud>(), nullptr);
+    // The intro's end brings the bar back through the HUD's answer.
+    game::IGameHud* answer = game::FindBound<game::IGameHud>();
+    ASSERT_NE(answer, nullptr);
+    answer->EnablePanelResources(true);
+    EXPECT_TRUE(resources->gameObject().activeSelf());
 }
+
 
 TEST_F(HudTest, WithACountdownSetupLeavesTheStateAndTheHintAsTheyWere) {
     game::GameInfoManager::Parameters().useCountdown = true;
