@@ -160,6 +160,17 @@ TEST_F(SavedInStoreTest, AnObjectMarkedTwiceIsWrittenOnceAtTheNextFlush) {
     ASSERT_EQ(stored.SavedBools().size(), 1u);
 }
 
+TEST_F(SavedInStoreTest, AnIdIsMadeOnlyWhenMissingOrAskedFor) {
+    SavedInStore& saved = MakeSaved("", true);
+    saved.GenerateId(false);
+    const std::string first = saved.id;
+    EXPECT_EQ(first.size(), 36u);
+    saved.GenerateId(false);
+    EXPECT_EQ(saved.id, first);
+    saved.GenerateId(true);
+    EXPECT_NE(saved.id, first);
+}
+
 TEST_F(SavedInStoreTest, AMarkedObjectDestroyedBeforeTheFlushIsLeftOut) {
     game::GameDirector& director = MakeDirector();
     SavedInStore& gone = MakeSaved("gone", true);
