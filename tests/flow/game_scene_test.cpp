@@ -18,6 +18,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/text_label.h"
+#include "floor/cameras/main_camera.h"
 #include "floor/characters/assistant.h"
 #include "floor/economy/level_config.h"
 #include "floor/items/floor_templates.h"
@@ -329,6 +330,27 @@ TEST_F(GameScene, SwitchingTheControlsOffMidTouchLeavesTheNextTouchWorking) {
     engine::Input::EndTouch(0);
     Steps(2);
     EXPECT_FALSE(joystick->viewPanel->activeSelf());
+}
+
+// The player arrives in the elevator under the start camera and walks out
+// to its mark on the game camera.
+TEST_F(GameScene, TheElevatorIntroHandsTheLevelToThePlayerOnTheGameCamera) {
+    LevelManager& level = Load();
+    auto director = GameDirector::instance;
+    StartGameDirector& intro = *director->startGameDirector;
+    auto main = MainCamera::Instance();
+    ASSERT_TRUE(intro.StartCamera && intro.PlayerStartPosition && intro.elevatorCharacter && intro.elevator);
+    EXPECT_EQ(main->currentCamera, intro.StartCamera);
+    EXPECT_EQ(player->transform().position(), level.listSpawns[0]->position());
+    EXPECT_EQ(player->statePlayer, PlayerManager::StatePlayer::Blocked);
+    EXPECT_TRUE(director->initialResourcesPosition) << "the tutorial pointer's first target";
+
+    PlayIntro();
+    EXPECT_TRUE(director->StartSequenceEnded);
+    EXPECT_EQ(player->statePlayer, PlayerManager::StatePlayer::Movement);
+    EXPECT_LT(engine::Distance(player->transform().position(), intro.PlayerStartPosition->position()), 1e-3f);
+    EXPECT_TRUE(main->IsGameCamera());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 // --- A broken layout ---------------------------------------------------------

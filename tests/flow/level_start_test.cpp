@@ -1,7 +1,6 @@
 // The level start and the elevator intro: which level plays, what a retry
 // clears, how long the player is held and who lets it go, what the HUD and
-// analytics hear, the director's timed and particle calls, and the intro of
-// the shipped scene.
+// analytics hear, and the director's timed and particle calls.
 
 #include <memory>
 #include <string>
@@ -13,28 +12,23 @@
 #include "engine/anim/particle_system.h"
 #include "engine/core/game_object.h"
 #include "engine/di/project_context.h"
-#include "engine/core/log.h"
 #include "engine/random.h"
 #include "engine/sdk/analytics.h"
 #include "engine/sdk/fake_analytics.h"
 #include "floor/characters/character_elevator.h"
 #include "floor/characters/elevator.h"
-#include "floor/cameras/main_camera.h"
 #include "floor/characters/spawned_characters.h"
 #include "floor/economy/level_config.h"
 #include "floor/level/level_manager.h"
 #include "floor/level/panel_requests.h"
-#include "floor/player/touch_manager.h"
 #include "flow/game_hud.h"
 #include "flow/game_manager.h"
-#include "flow/game_scene.h"
 #include "flow/level_start_scene.h"
 #include "flow/rate_us_panel.h"
 #include "flow/start_game_director.h"
 #include "flow/tutorial_panel.h"
 #include "services/analytics_manager.h"
 #include "services/persistent_data_object.h"
-#include "ui/widgets/ui_templates.h"
 #include "../floor/zones_fixture.h"
 
 namespace {
@@ -299,43 +293,6 @@ TEST_F(LevelStart, APickUpEmitsAtMostTwoParticlesOfItsCoin) {
         ExpectNear(systems[i]->transform().position(), {1.0f, 2.0f, 3.0f}, "the particles");
     }
     EXPECT_THROW(gameDirector->GetParticleSystem(static_cast<CoinType>(7)), std::out_of_range);
-}
-
-// The shipped scene: the player arrives in the elevator under the start
-// camera and walks out to its mark on the game camera.
-class ShippedIntro : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EventsManager::ResetAllForTests();
-        TouchManager::ResetForTests();
-        RegisterFloorTemplates();
-        RegisterUiTemplates();
-    }
-    void TearDown() override {
-        TouchManager::ResetForTests();
-        EventsManager::ResetAllForTests();
-    }
-};
-
-TEST_F(ShippedIntro, TheElevatorIntroHandsTheLevelToThePlayerOnTheGameCamera) {
-    LevelManager& level = LoadGameScene(engine.scenes());
-    auto director = GameDirector::instance;
-    PlayerManager& player = *director->playerManagerMe();
-    StartGameDirector& intro = *director->startGameDirector;
-    auto main = MainCamera::Instance();
-    ASSERT_TRUE(intro.StartCamera && intro.PlayerStartPosition && intro.elevatorCharacter && intro.elevator);
-    EXPECT_EQ(main->currentCamera, intro.StartCamera);
-    EXPECT_EQ(player.transform().position(), level.listSpawns[0]->position());
-    EXPECT_EQ(player.statePlayer, State::Blocked);
-    EXPECT_TRUE(director->initialResourcesPosition) << "the tutorial pointer's first target";
-
-    const float step = 1.0f / 60.0f;
-    for (int i = 0; i < static_cast<int>(StartGameDirector::Duration() / step) + 2; ++i) engine.Tick(step);
-    EXPECT_TRUE(director->StartSequenceEnded);
-    EXPECT_EQ(player.statePlayer, State::Movement);
-    EXPECT_LT(engine::Distance(player.transform().position(), intro.PlayerStartPosition->position()), 1e-3f);
-    EXPECT_TRUE(main->IsGameCamera());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 }  // namespace
