@@ -238,7 +238,7 @@ private:
             // He works at his panel while the player stands in his trigger.
             spot.gameObject().SetLayer(kPadLayer);
             spot.gameObject().AddComponent<engine::BoxCollider>().SetSize(kPadTrigger);
-            spot.gameObject().AddComponent<engine::Rigidbody>();
+            spot.gameObject().AddComponent<engine::Rigidbody>().isKinematic = true;
             auto& elevatorOperator = spot.gameObject().AddComponent<CharacterElevator>();
             GameObject& body = GameObject::Create("Body", &spot);
             auto& animator = body.AddComponent<engine::Animator>();

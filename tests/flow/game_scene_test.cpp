@@ -349,6 +349,8 @@ TEST_F(GameScene, TheElevatorIntroHandsTheLevelToThePlayerOnTheGameCamera) {
     EXPECT_TRUE(director->StartSequenceEnded);
     EXPECT_EQ(player->statePlayer, PlayerManager::StatePlayer::Movement);
     EXPECT_LT(engine::Distance(player->transform().position(), intro.PlayerStartPosition->position()), 1e-3f);
+    EXPECT_LT(engine::Distance(intro.elevatorCharacter->transform().position(), intro.ConsumerStartPosition->position()),
+              1e-3f);
     EXPECT_TRUE(main->IsGameCamera());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
