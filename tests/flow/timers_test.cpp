@@ -219,6 +219,13 @@ TEST_F(Timers, AnExpeditionThatReturnedWhileClosedWaitsToBeClaimedAtTheStart) {
     EXPECT_EQ(saved.rewardAmount, Director().GetEarnings(p.expeditionProduction).iceCreams);
     const engine::DateTime closed = stamps::Now();
 
+    // Started again with the clock set back: the trip looks longer than it is.
+    clock->Set(closed - Seconds(600));
+    Load();
+    Frame();
+    EXPECT_EQ(Shown(TimeController::Instance()->chronoExpedition), TavolinUtils::FormatTime(Seconds(2400)));
+    EXPECT_FALSE(Saved().currentExpedition().waitingClaim);
+
     // Started again within the trip: the van is away and the countdown runs.
     clock->Set(closed + Seconds(600));
     Load();
