@@ -110,26 +110,24 @@ DeliveryVan* ExpeditionManager::VanOf(CoinType coin) const {
 void ExpeditionManager::GoAwayVans() {
     if (vansAway) return;
     vansAway = true;
-    const ExpeditionData* record = Record();
-    DeliveryVan* van = record ? VanOf(record->expeditionResource) : nullptr;
-    if (garageDoor) garageDoor->OpenDoor();
-    if (!van) return;
-    engine::Ref<GarageDoor> door = garageDoor;
-    van->GoAway(kVanDelay, [door] {
-        if (door) door->CloseDoor();
-    });
+    DriveVan(true);
 }
 
 void ExpeditionManager::ComeBackVans() {
     vansAway = false;
+    DriveVan(false);
+}
+
+void ExpeditionManager::DriveVan(bool away) {
     const ExpeditionData* record = Record();
     DeliveryVan* van = record ? VanOf(record->expeditionResource) : nullptr;
     if (garageDoor) garageDoor->OpenDoor();
     if (!van) return;
-    engine::Ref<GarageDoor> door = garageDoor;
-    van->ComeBack(kVanDelay, [door] {
+    auto closeBehind = [door = garageDoor] {
         if (door) door->CloseDoor();
-    });
+    };
+    if (away) van->GoAway(kVanDelay, closeBehind);
+    else van->ComeBack(kVanDelay, closeBehind);
 }
 
 void ExpeditionManager::OpenExpeditionPanel() const {

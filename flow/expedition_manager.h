@@ -52,6 +52,9 @@ private:
     void DoUpdate();
     static ExpeditionData* Record();
     DeliveryVan* VanOf(CoinType coin) const;
+    // The expedition's van out of or back into the garage, the door opening
+    // for it and closing behind it.
+    void DriveVan(bool away);
     void OpenExpeditionPanel() const;
     void PlayAlarm(bool play) const;
     void ShowCountdown(bool show) const;
