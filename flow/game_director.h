@@ -100,6 +100,16 @@ public:
     // Items still to pay of the coin, over every running payout.
     int32_t pendingRewards(CoinType coinType) const { return _pendingRewards[static_cast<size_t>(coinType)]; }
 
+    // --- Per-object saves -----------------------------------------------------
+    // Writes every object marked for saving, in the order marked, and empties
+    // the list; the director runs it once a second while it lives.
+    void SaveAll();
+    // Clears the whole store, resets every per-object save under the current
+    // level (inactive ones too) and writes the save document of a first run.
+    // The scene still shows the old progress: the caller loads the game
+    // scene again, or the next refreshing save would take that progress back.
+    void ResetSaveData();
+
 private:
     int32_t _joystickHolds = 0;
     int32_t _pendingRewards[3] = {0, 0, 0};
