@@ -110,6 +110,8 @@ TEST_F(Earnings, ReceivingTheIncomeMovesTheStampByWholeIntervalsAndSaves) {
     SavingsManager::instance->ReceiveRewards();
     EXPECT_EQ(stamps::Read(Saved().savingsData.lastTime), before + stamps::Seconds(120))
         << "10 s are kept for the next time";
+    // The reminder comes when the income from the new stamp reaches its cap.
+    EXPECT_DOUBLE_EQ(reminders->scheduled["offlineEarnings"], 3600.0 - 10.0);
     EXPECT_GT(Saved().immediateSaves, saves);
     Advance(3.0f);
     EXPECT_EQ(Paid(level, C::IceCream), 20);
