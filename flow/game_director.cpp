@@ -20,12 +20,14 @@
 #include "floor/stations/resource_area.h"
 #include "floor/stations/resource_station.h"
 #include "floor/stations/ware_house.h"
+#include "flow/expedition_manager.h"
 #include "flow/game_hud.h"
 #include "flow/game_info_manager.h"
 #include "flow/game_manager.h"
 #include "flow/player_director.h"
 #include "flow/rate_us_panel.h"
 #include "flow/saved_in_store.h"
+#include "flow/savings_manager.h"
 #include "services/analytics_level.h"
 #include "ui/widgets/in_game_joystick_controller.h"
 
@@ -106,7 +108,7 @@ void GameDirector::Setup() {
     objectsToDestroy.clear();
     currentLevel->Setup();
     activateChefMenu = currentLevel->activateChefMenu;
-    // ExpeditionManager.Setup: an expedition that ended while the game was closed is settled here.
+    if (expeditionManager) expeditionManager->Setup();
     SetupPlayers();
     PlayerManager::arrowTargets.initialResourcesPosition = initialResourcesPosition;
     PlayerManager::arrowTargets.secondStationTutotialResources = secondStationTutotialResources;
@@ -136,7 +138,8 @@ void GameDirector::Setup() {
         manager->SetGameState(Structs::GameState::Game);
     }
     listPositionPlayer.clear();
-    // SavingsManager.CheckSavings: the offline earnings are offered here.
+    if (auto savings = SavingsManager::instance) savings->CheckSavings();
+    PayPendingRewards();
     PlayMusic();
 }
 

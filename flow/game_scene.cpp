@@ -42,6 +42,7 @@
 #include "flow/game_services.h"
 #include "flow/level_start_scene.h"
 #include "flow/player_director.h"
+#include "flow/timers_scene.h"
 #include "ui/widgets/in_game_joystick_controller.h"
 
 namespace game {
@@ -238,6 +239,7 @@ void BuildScene(engine::Scene&) {
     LevelManager& level = BuildLevelFromAssets(kFirstLevelLayout);
     director.listLevels.emplace_back(&level);
     BuildLevelStart(director, level);
+    BuildTimers(director, level);
     BuildLook();
     BuildTutorial(level);
 }
