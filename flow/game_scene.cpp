@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/bound.h"
-#include "core/update_manager.h"
 #include "engine/anim/particle_system.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
@@ -37,8 +36,10 @@
 #include "floor/player/player_manager.h"
 #include "floor/player/touch_manager.h"
 #include "floor/tutorial/tutorial_arrows_builder.h"
+#include "flow/device_manager.h"
 #include "flow/game_director.h"
 #include "flow/game_info_manager.h"
+#include "flow/game_manager.h"
 #include "flow/game_services.h"
 #include "flow/player_director.h"
 #include "ui/widgets/in_game_joystick_controller.h"
@@ -214,8 +215,10 @@ void BuildPickUpParticles(GameDirector& director) {
 }
 
 void BuildScene(engine::Scene&) {
+    // The hub's frame relay and the game manager live on the survivors'
+    // object (flow/game_services.h), not here.
     auto& managers = engine::GameObject::Create("Managers");
-    managers.AddComponent<UpdateManager>();
+    managers.AddComponent<DeviceManager>();
     auto& layers = managers.AddComponent<LayerManager>();
     layers.floorMask = 1 << kFloorLayer;
     layers.worldLimitsMask = 1 << kWorldLimitsLayer;
@@ -248,8 +251,10 @@ void RegisterGameScene(engine::SceneManager& scenes) {
 
 LevelManager& LoadGameScene(engine::SceneManager& scenes) {
     if (!scenes.IsRegistered(kGameSceneName)) RegisterGameScene(scenes);
-    // Until the splash scene exists its survivors start here.
+    // Opened without the splash, the survivors start here; the level starts
+    // below at once, so the menu director must not start it again.
     CreateGameServices();
+    if (auto manager = GameManager::instance) manager->loadFromInit = true;
     scenes.LoadScene(kGameSceneName);
     auto director = GameDirector::instance;
     if (!director) throw std::logic_error(std::string("the scene ") + kGameSceneName + " has no GameDirector");
