@@ -130,7 +130,7 @@ engine::Routine SplashDirector::Load() {
     while (!MenuDirector::instance) co_await engine::NextFrame{};
     // What the game makes from now on belongs to the game scene, not to the
     // splash that is about to go.
-    if (engine::Scene* game = scenes.GetSceneByName(kGameSceneName)) scenes.SetActiveScene(*game);
+    if (engine::Scene* gameScene = scenes.GetSceneByName(kGameSceneName)) scenes.SetActiveScene(*gameScene);
     MenuDirector::instance->Setup();
     co_await engine::WaitForSeconds{1.0f};
 
