@@ -59,17 +59,24 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-// Watches the start from the splash frame by frame: a game scene that could
-// not be built ends the run with its reason, and the moment the player could
-// first walk (the level start, or the intro's end) is kept for the summary.
+// Watches the start from the splash at the end of every frame: a game scene
+// that could not be built stops the run (the caller then fails with the
+// reason), and the moment the player could first walk (the level start, or
+// the intro's end) is kept for the summary.
 class StartWatch {
 public:
-    void AfterFrame() {
+    explicit StartWatch(engine::Engine& engine) {
+        engine.Hook(engine::FramePhase::EndOfFrame, [this, &engine] {
+            if (!game::SplashDirector::loadFailure().empty()) engine.quitRequested = true;
+            if (playFrom) return;
+            if (auto director = game::GameDirector::instance; director && director->StartSequenceEnded)
+                playFrom = engine::Time::timeAsDouble();
+        });
+    }
+    // Throws the reason when the start failed.
+    static void ThrowIfFailed() {
         if (const std::string& failure = game::SplashDirector::loadFailure(); !failure.empty())
             throw std::runtime_error(failure);
-        if (playFrom) return;
-        if (auto director = game::GameDirector::instance; director && director->StartSequenceEnded)
-            playFrom = engine::Time::timeAsDouble();
     }
     std::optional<double> playFrom;
 };
@@ -235,11 +242,12 @@ int main(int argc, char** argv) {
             });
         engine::di::ProjectContext::Get();
         game::LoadSplashScene(engine.scenes());
-        StartWatch start;
+        StartWatch start(engine);
         // The player comes first so that it runs ahead of the input step.
         engine::ReplayPlayer* player = replay ? &engine::ReplayPlayer::Start(std::move(*replay)) : nullptr;
         if (window && !options.screenshot) {
             window->Run(engine, options.seconds.value_or(0.0));
+            StartWatch::ThrowIfFailed();
             PrintSummary(engine, seed, dataDir, player, start, "desktop");
             engine::PlayerPrefs::Save();
             return 0;
@@ -251,7 +259,6 @@ int main(int argc, char** argv) {
             while (!engine.quitRequested && (!player->finished() || engine::Time::timeAsDouble() < end)) {
                 if (window && engine::Time::timeAsDouble() + kFrameSeconds >= end) window->SetDrawing(true);
                 engine.Tick(kFrameSeconds);
-                start.AfterFrame();
             }
         } else {
             double seconds = options.seconds.value_or(kDefaultHeadlessSeconds);
@@ -259,9 +266,9 @@ int main(int argc, char** argv) {
             for (int i = 0; i < frames && !engine.quitRequested; ++i) {
                 if (window && i == frames - 1) window->SetDrawing(true);
                 engine.Tick(kFrameSeconds);
-                start.AfterFrame();
             }
         }
+        StartWatch::ThrowIfFailed();
         if (window) {
             window->SaveScreenshot(*options.screenshot);
             WriteScreenshotNotes(*options.screenshot + ".txt", *window);
