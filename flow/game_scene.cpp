@@ -119,12 +119,7 @@ void BuildCameras(engine::Transform& player) {
 
 // The screen canvas with the joystick view; the HUD's panels join it later.
 engine::Transform& BuildHud() {
-    auto& canvasObject = engine::ui::CreateUIObject("Canvas");
-    canvasObject.AddComponent<engine::Canvas>();
-    auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
-    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {1080.0f, 1920.0f};
-    scaler.matchWidthOrHeight = 0.5f;
+    engine::GameObject& canvasObject = CreateScreenCanvas();
     engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
 
     auto& view = engine::ui::CreateUIObject("JoystickView", &canvasObject.transform());
@@ -244,6 +239,16 @@ void BuildScene(engine::Scene&) {
 }
 
 }  // namespace
+
+engine::GameObject& CreateScreenCanvas() {
+    auto& canvasObject = engine::ui::CreateUIObject("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
+    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1080.0f, 1920.0f};
+    scaler.matchWidthOrHeight = 0.5f;
+    return canvasObject;
+}
 
 void RegisterGameScene(engine::SceneManager& scenes) {
     scenes.Register(kGameSceneName, BuildScene);

@@ -5,6 +5,7 @@
 // and start the level at once.
 
 namespace engine {
+class GameObject;
 class SceneManager;
 class Transform;
 }  // namespace engine
@@ -25,6 +26,10 @@ public:
 inline constexpr const char* kGameSceneName = "1-Game";
 // The layout asset of the first level.
 inline constexpr const char* kFirstLevelLayout = "Scenes/1-Game";
+
+// The screen canvas "Canvas" of a scene, scaled from the phone's portrait
+// 1080 x 1920 layout, halfway between matching its width and its height.
+engine::GameObject& CreateScreenCanvas();
 
 // Registers the scene's builder under kGameSceneName.
 void RegisterGameScene(engine::SceneManager& scenes);

@@ -78,6 +78,11 @@ void SplashDirector::Target(float percent) {
     if (auto director = instance) director->finalProgress = percent;
 }
 
+engine::Routine SplashDirector::TargetThenWait(float percent, float seconds) {
+    Target(percent);
+    co_await engine::WaitForSeconds{seconds};
+}
+
 engine::Routine SplashDirector::Load() {
     co_await engine::NextFrame{};
 
@@ -96,10 +101,8 @@ engine::Routine SplashDirector::Load() {
     if (auto notifications = MobileNotificationsManager::instance; notifications && notifications->notifications)
         notifications->notifications->Init();
     co_await engine::WaitForSeconds{2.0f};
-    Target(20.0f);
-    co_await engine::WaitForSeconds{2.0f};
-    Target(25.0f);
-    co_await engine::WaitForSeconds{2.0f};
+    co_await TargetThenWait(20.0f, 2.0f);
+    co_await TargetThenWait(25.0f, 2.0f);
 
     Target(35.0f);
     engine::SceneManager& scenes = engine::Engine::Current().scenes();
@@ -116,12 +119,9 @@ engine::Routine SplashDirector::Load() {
         co_return;
     }
 
-    Target(70.0f);
-    co_await engine::WaitForSeconds{3.0f};
-    Target(80.0f);
-    co_await engine::WaitForSeconds{3.0f};
-    Target(90.0f);
-    co_await engine::WaitForSeconds{3.0f};
+    co_await TargetThenWait(70.0f, 3.0f);
+    co_await TargetThenWait(80.0f, 3.0f);
+    co_await TargetThenWait(90.0f, 3.0f);
 
     Target(100.0f);
     load->allowSceneActivation = true;

@@ -45,6 +45,7 @@ private:
     void ShowProgress();
 
     static engine::Routine Load();
+    static engine::Routine TargetThenWait(float percent, float seconds);
     // The live director's target; nothing once the splash is gone.
     static void Target(float percent);
 

@@ -3,9 +3,6 @@
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/rect_transform.h"
 #include "flow/game_scene.h"
 #include "flow/game_services.h"
 #include "ui/panels/panel_splash.h"
@@ -20,12 +17,7 @@ void BuildSplash(engine::Scene&) {
     // The survivors first: the game manager must be awake before the splash
     // director starts its routine on it.
     CreateGameServices();
-    auto& canvasObject = engine::ui::CreateUIObject("Canvas");
-    canvasObject.AddComponent<engine::Canvas>();
-    auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
-    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {1080.0f, 1920.0f};
-    scaler.matchWidthOrHeight = 0.5f;
+    engine::GameObject& canvasObject = CreateScreenCanvas();
     auto& director = engine::GameObject::Create("SplashDirector").AddComponent<SplashDirector>();
     if (engine::GameObject* panel = engine::Instantiate(kPanelSplashPath, &canvasObject.transform()))
         director.panelSplash = panel->GetComponent<PanelSplash>();
