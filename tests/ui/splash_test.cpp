@@ -27,6 +27,11 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
+#include "floor/items/floor_templates.h"
+#include "floor/level/level_manager.h"
+#include "floor/player/player_manager.h"
+#include "floor/player/touch_manager.h"
+#include "flow/game_director.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene.h"
 #include "services/ads_interfaces.h"
@@ -37,6 +42,7 @@
 #include "ui/panels/panel_templates.h"
 #include "ui/panels/splash_director.h"
 #include "ui/panels/splash_scene.h"
+#include "ui/widgets/ui_templates.h"
 
 namespace {
 
@@ -259,6 +265,59 @@ TEST_F(Splash, AGameSceneThatCannotBeBuiltStopsTheStartWithItsReason) {
     ASSERT_TRUE(RunUntil([] { return !SplashDirector::loadFailure().empty(); }));
     EXPECT_NE(SplashDirector::loadFailure().find("Scenes/1-Game.json"), std::string::npos);
     EXPECT_FALSE(SplashDirector::loading().IsRunning());
+}
+
+// The whole game and its panels, started the two ways.
+class WholeStart : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EventsManager::ResetAllForTests();
+        TouchManager::ResetForTests();
+        RegisterFloorTemplates();
+        RegisterUiTemplates();
+        InstallPanels();
+    }
+    void TearDown() override {
+        TouchManager::ResetForTests();
+        EventsManager::ResetAllForTests();
+    }
+};
+
+TEST_F(WholeStart, AGameSceneOpenedAloneStartsItsLevelOnceAndAtOnce) {
+    LoadGameScene(engine.scenes());
+    auto director = GameDirector::instance;
+    ASSERT_TRUE(director && director->StartSequenceEnded);
+    auto player = director->playerManagerMe();
+    // Moved off its spawn point: a second level start would put it back.
+    const engine::Vector3 away = player->transform().position() + engine::Vector3(1.0f, 0.0f, 1.0f);
+    player->transform().SetPosition(away);
+    Advance(3.0f);
+    EXPECT_EQ(player->transform().position(), away);
+    EXPECT_FALSE(MenuDirector::instance->panelLoading->isShowing);
+}
+
+TEST_F(WholeStart, FromTheSplashTheLevelStartsBehindTheLoadingPanel) {
+    LoadSplashScene(engine.scenes());
+    const double end = 30.0;
+    double startedAt = -1.0;
+    while (engine::Time::timeAsDouble() < end && startedAt < 0.0) {
+        Frame();
+        if (auto director = GameDirector::instance; director && director->StartSequenceEnded) {
+            startedAt = engine::Time::timeAsDouble();
+            // The loading panel covers the start (and goes half a second later).
+            auto loading = MenuDirector::instance->panelLoading;
+            ASSERT_TRUE(loading->gameObject().activeInHierarchy());
+            EXPECT_FLOAT_EQ(loading->panelFade->alpha(), 1.0f);
+        }
+    }
+    ASSERT_GT(startedAt, 0.0);
+    EXPECT_EQ(GameDirector::instance->playerManagerMe()->statePlayer, PlayerManager::StatePlayer::Movement);
+    EXPECT_EQ(engine.scenes().GetActiveScene().name(), kGameSceneName);
+    // Items the level makes belong to the game scene, which stays when the splash goes.
+    Advance(5.0f);
+    EXPECT_EQ(engine.scenes().GetSceneByName(kSplashSceneName), nullptr);
+    EXPECT_TRUE(GameDirector::instance);
+    EXPECT_TRUE(GameDirector::instance->currentLevel);
 }
 
 }  // namespace
