@@ -39,6 +39,7 @@
 #include "floor/zones/consumer.h"
 #include "flow/game_director.h"
 #include "flow/game_scene.h"
+#include "flow/savings_manager.h"
 #include "ui/panels/menu_director.h"
 #include "ui/panels/panel_show_toast.h"
 #include "ui/panels/panel_templates.h"
@@ -116,6 +117,11 @@ void PrintSummary(engine::Engine& engine, uint32_t seed, const std::string& data
     auto director = game::GameDirector::instance;
     if (director && director->currentLevel)
         std::fputs(game::DescribeLevel(*director->currentLevel, director->playerManagerMe().TryGet()).c_str(), stdout);
+    if (auto savings = game::SavingsManager::instance; savings && savings->offered)
+        std::printf("  offline income: %d ice cream, %d money, %d gems after %lld s\n", savings->totalIceCreams,
+                    savings->totalMoney, savings->totalGems, static_cast<long long>(savings->offlineSeconds));
+    else
+        std::printf("  offline income: none\n");
 }
 
 // Beside a screenshot, where the things a reader (or a test) looks for

@@ -42,6 +42,7 @@
 #include "flow/game_manager.h"
 #include "flow/game_services.h"
 #include "flow/player_director.h"
+#include "flow/timers_scene.h"
 #include "ui/widgets/in_game_joystick_controller.h"
 
 namespace game {
@@ -234,6 +235,7 @@ void BuildScene(engine::Scene&) {
     director.touchManager = &engine::GameObject::Create("TouchManager").AddComponent<TouchManager>();
     LevelManager& level = BuildLevelFromAssets(kFirstLevelLayout);
     director.listLevels.emplace_back(&level);
+    BuildTimers(director, level);
     BuildLook();
     BuildTutorial(level);
 }
