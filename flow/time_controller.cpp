@@ -4,6 +4,7 @@
 #include "core/events_manager.h"
 #include "engine/core/time.h"
 #include "engine/i18n/localization.h"
+#include "floor/bonus/bonus_pile_spawner.h"
 #include "floor/economy/game_parameters.h"
 #include "floor/level/level_manager.h"
 #include "floor/level/level_timers.h"
@@ -12,7 +13,7 @@
 #include "floor/stations/station_offer_timer.h"
 #include "floor/zones/activate_chef_menu.h"
 #include "floor/zones/consumer.h"
-#include "flow/bonus_pile_spawner.h"
+#include "flow/bonus_pile_timer.h"
 #include "flow/game_director.h"
 #include "flow/game_info_manager.h"
 #include "flow/player_director.h"
@@ -85,6 +86,7 @@ void TimeController::OnAwake() {
     BindUnlessBound<LevelTimersAnswer, ILevelTimers>();
     BindUnlessBound<ProductionBuffsAnswer, IProductionBuffs>();
     BindUnlessBound<RemindersAnswer, IReminders>();
+    BindUnlessBound<BonusPileTimerAnswer, IBonusPileTimer>();
 }
 
 void TimeController::OnEnable() {

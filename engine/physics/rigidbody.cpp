@@ -17,6 +17,22 @@ Quaternion Rigidbody::rotation() const { return transform().rotation(); }
 void Rigidbody::MovePosition(Vector3 value) { pendingPosition = value; }
 void Rigidbody::MoveRotation(Quaternion value) { pendingRotation = Normalize(value); }
 
+void Rigidbody::AddForce(Vector3 force) {
+    if (isKinematic || mass <= 0.0f) return;
+    velocity += force / mass;
+}
+
+void Rigidbody::AddExplosionForce(float explosionForce, Vector3 explosionPosition, float explosionRadius,
+                                  float upwardsModifier) {
+    const Vector3 origin = explosionPosition - Vector3(0.0f, upwardsModifier, 0.0f);
+    const Vector3 away = transform().position() - origin;
+    const float distance = Magnitude(away);
+    if (explosionRadius > 0.0f && distance > explosionRadius) return;
+    const float falloff = explosionRadius > 0.0f ? 1.0f - distance / explosionRadius : 1.0f;
+    const Vector3 direction = distance > 1e-5f ? away / distance : Vector3(0.0f, 1.0f, 0.0f);
+    AddForce(direction * (explosionForce * falloff));
+}
+
 void Rigidbody::Step(Vector3 gravity, float deltaTime) {
     Transform& t = transform();
     if (pendingPosition) t.SetPosition(*std::exchange(pendingPosition, std::nullopt));

@@ -49,6 +49,15 @@ public:
     void MovePosition(Vector3 position);
     void MoveRotation(Quaternion rotation);
 
+    // Forces change the velocity at once, as an impulse (force ÷ mass); a
+    // kinematic body ignores them.
+    void AddForce(Vector3 force);
+    // A push away from `explosionPosition`, fading linearly to nothing at
+    // `explosionRadius` (a radius of 0 reaches everywhere at full force);
+    // `upwardsModifier` lifts the push's origin below the body.
+    void AddExplosionForce(float explosionForce, Vector3 explosionPosition, float explosionRadius,
+                           float upwardsModifier = 0.0f);
+
     bool isKinematic = false;
     bool useGravity = true;
     Vector3 velocity{0.0f};

@@ -11,6 +11,7 @@
 #include "engine/bounds.h"
 #include "engine/core/component.h"
 #include "engine/render/material.h"
+#include "engine/render/material_property_block.h"
 #include "engine/render/mesh.h"
 
 namespace engine {
@@ -41,6 +42,11 @@ public:
     Bounds bounds() const;
     Bounds localBounds() const;
 
+    // Per-renderer overrides of material values, shared materials untouched.
+    // Kept and read back here; the desktop drawing does not apply them yet.
+    void SetPropertyBlock(const MaterialPropertyBlock& properties) { block = properties; }
+    void GetPropertyBlock(MaterialPropertyBlock& properties) const { properties = block; }
+
     ShadowCastingMode shadowCastingMode = ShadowCastingMode::On;
     bool receiveShadows = true;
     int32_t sortingOrder = 0;
@@ -53,6 +59,7 @@ private:
     Ref<Material> Instance(size_t slot);
     void ReleaseInstances();
 
+    MaterialPropertyBlock block;
     std::vector<Ref<Material>> slots;
     std::vector<Ref<Material>> own;   // slots material() hands back as they are
     std::vector<Ref<Material>> made;  // the copies this renderer made, freed with it

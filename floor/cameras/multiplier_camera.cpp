@@ -33,8 +33,10 @@ void MultiplierCamera::OnChangeGameState(Structs::GameState gameState) {
     auto crowd = SpawnedCharacters::Instance();
     if (!crowd) return;
     const auto& figures = crowd->spawnedCharacters;
-    const engine::Ref<engine::Transform> middle = CollectionExtensions::MiddleElement(figures);
-    const engine::Ref<engine::Transform> last = CollectionExtensions::LastElement(figures);
+    const engine::Ref<OfficeMan> middleFigure = CollectionExtensions::MiddleElement(figures);
+    const engine::Ref<OfficeMan> lastFigure = CollectionExtensions::LastElement(figures);
+    const engine::Ref<engine::Transform> middle = middleFigure ? &middleFigure->transform() : nullptr;
+    const engine::Ref<engine::Transform> last = lastFigure ? &lastFigure->transform() : nullptr;
     // With no crowd there is nothing to frame, and losing the target would
     // leave the camera stranded.
     if (!middle || !last) return;

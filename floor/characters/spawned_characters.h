@@ -8,13 +8,15 @@
 #include "core/singleton.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
-#include "engine/core/transform.h"
+#include "floor/crowd/office_man.h"
 
 namespace game {
 
 class SpawnedCharacters : public Singleton<SpawnedCharacters> {
 public:
-    std::vector<engine::Ref<engine::Transform>> spawnedCharacters;
+    std::vector<engine::Ref<OfficeMan>> spawnedCharacters;
+
+    void AddNewCharacter(OfficeMan& officeMan) { spawnedCharacters.emplace_back(&officeMan); }
 
     // Destroys every figure still there and empties the list.
     void DeleteAllCharacters() {

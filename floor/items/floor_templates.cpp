@@ -11,9 +11,11 @@
 #include "engine/assets/resources.h"
 #include "engine/color.h"
 #include "engine/core/game_object.h"
+#include "engine/nav/nav_mesh_agent.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "floor/crowd/office_man.h"
 #include "floor/economy/currencies.h"
 #include "floor/items/prefabs_manager.h"
 #include "floor/items/scene_pieces.h"
@@ -152,11 +154,14 @@ engine::Animator& BuildBody(const std::string& name, engine::Transform& parent, 
     return animator;
 }
 
-// An office figure of the crowd: a body in office grey.
+// An office figure of the crowd: a body in office grey that walks the mesh.
 engine::GameObject& BuildOfficeMan(engine::Transform* parent) {
     engine::GameObject& root = engine::GameObject::Create("OfficeMan", parent);
     engine::Ref<engine::Transform> backpack;
-    BuildBody("Body", root.transform(), engine::Color(0.45f, 0.5f, 0.6f, 1.0f), backpack);
+    engine::Animator& animator = BuildBody("Body", root.transform(), engine::Color(0.45f, 0.5f, 0.6f, 1.0f), backpack);
+    auto& figure = root.AddComponent<OfficeMan>();
+    figure.animator = &animator;
+    figure.navMeshAgent = &root.AddComponent<engine::NavMeshAgent>();
     return root;
 }
 

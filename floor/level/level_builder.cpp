@@ -5,6 +5,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/anim/particle_system.h"
 #include "engine/assets/resources.h"
 #include "engine/color.h"
 #include "engine/core/game_object.h"
@@ -20,6 +21,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text_label.h"
+#include "floor/bonus/resource_spawner.h"
 #include "floor/cameras/camera_controller.h"
 #include "floor/characters/assistant.h"
 #include "floor/characters/character_elevator.h"
@@ -104,6 +106,7 @@ public:
         BuildMenuZones();
         for (size_t i = 0; i < layout.waypoints.size(); ++i) BuildWaypoints(layout.waypoints[i]);
         BuildIntro();
+        BuildBonusPileSpawner();
         FindArrowTargets();
         return *level;
     }
@@ -542,6 +545,37 @@ private:
         for (size_t i = 0; i < entry.points.size(); ++i)
             group.points.emplace_back(&Point(LayoutSpot{entry.id + "-" + std::to_string(i), entry.points[i], 0.0f},
                                              object.transform()));
+    }
+
+    // The bonus pile's spawner, with a zone per area whose model stands in
+    // the area's room (shown while the room is open) and a puff of smoke.
+    void BuildBonusPileSpawner() {
+        if (layout.bonusPileZones.empty()) return;
+        GameObject& object = GameObject::Create("ResourceSpawner", rootTransform);
+        auto& spawner = object.AddComponent<ResourceSpawner>();
+        for (size_t i = 0; i < layout.bonusPileZones.size(); ++i) {
+            const LayoutSpawnZone& entry = layout.bonusPileZones[i];
+            if (entry.points.empty()) Fail("bonusPileZones", i, "a spawn zone needs a point");
+            Transform& room = RoomOf(entry.room, "bonusPileZones", i);
+            GameObject& zoneObject = GameObject::Create(entry.id, &room);
+            auto& zone = zoneObject.AddComponent<WaypointGroup>();
+            zone.model = &GameObject::Create(entry.id + "-model", &zoneObject.transform()).AddComponent<Model>();
+            for (size_t p = 0; p < entry.points.size(); ++p)
+                zone.points.emplace_back(
+                    &Point(LayoutSpot{entry.id + "-" + std::to_string(p), entry.points[p], 0.0f}, zoneObject.transform()));
+            spawner.spawnZones.emplace_back(&zone);
+        }
+        GameObject& smoke = GameObject::Create("SmokeVFX", &object.transform());
+        auto& particles = smoke.AddComponent<engine::ParticleSystem>();
+        particles.main.duration = 0.4f;
+        particles.main.loop = false;
+        particles.main.playOnAwake = false;
+        particles.main.startLifetime = 0.8f;
+        particles.main.startSpeed = 1.2f;
+        particles.main.startSize = 0.6f;
+        engine::ParseHtmlString("#D0D7DE", particles.main.startColor);
+        particles.emission.rateOverTime = 50.0f;
+        spawner.smokeVFX = &particles;
     }
 
     const LevelLayout& layout;

@@ -131,6 +131,15 @@ struct LayoutArrowTargets {
 };
 FROSTWORKS_RECORD(LayoutArrowTargets, initialResources, secondStationResources, secondStationTarget)
 
+// Where the floor bonus pile may be placed in one area: spots inside the
+// room ("" for the open floor), in use while the room is open.
+struct LayoutSpawnZone {
+    std::string id;
+    std::string room;
+    std::vector<LayoutPoint> points;
+};
+FROSTWORKS_RECORD(LayoutSpawnZone, id, room, points)
+
 class LevelLayout : public engine::Asset {
 public:
     // The level object's name and its economy asset.
@@ -155,9 +164,11 @@ public:
     std::vector<LayoutWaypoints> waypoints;
     LayoutIntro intro;
     LayoutArrowTargets arrowTargets;
+    // The bonus pile's zones, in the order of the areas' coins.
+    std::vector<LayoutSpawnZone> bonusPileZones;
 };
 FROSTWORKS_RECORD(LevelLayout, level, levelConfig, floors, walls, spawns, exitZone, cameraFocus, elevator, starterPile,
                   warehouse, rooms, areas, areaTags, museumPieces, assistants, shop, expedition, chef, waypoints,
-                  intro, arrowTargets)
+                  intro, arrowTargets, bonusPileZones)
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/easings.h"
@@ -364,13 +365,14 @@ TEST_F(CameraRigTest, CrowdFramingBacksOffUntilTheLastFigureFits) {
     game::EventsManager::CastChangeGameState(Structs::GameState::EndMultiplier);
     EXPECT_EQ(crowdCamera.target, &anchor);
 
-    crowd.spawnedCharacters = {&Point("A", {0.0f, 0.0f, 0.0f}), &Point("B", {0.0f, 1.0f, 0.0f}),
-                               &Point("C", {0.0f, 12.0f, 0.0f})};
+    for (const auto& [name, at] : {std::pair{"A", Vector3(0.0f, 0.0f, 0.0f)}, std::pair{"B", Vector3(0.0f, 1.0f, 0.0f)},
+                                   std::pair{"C", Vector3(0.0f, 12.0f, 0.0f)}})
+        crowd.AddNewCharacter(Point(name, at).gameObject().AddComponent<game::OfficeMan>());
     const float limit = 0.95f * 1920.0f;
     ASSERT_GT(crowdCamera.myCamera->WorldToScreenPoint({0.0f, 12.0f, 0.0f}).y, limit);
     const Vector3 start = crowdCamera.transform().position();
     game::EventsManager::CastChangeGameState(Structs::GameState::EndMultiplier);
-    EXPECT_EQ(crowdCamera.target, crowd.spawnedCharacters[1]);
+    EXPECT_EQ(crowdCamera.target, &crowd.spawnedCharacters[1]->transform());
     const Vector3 moved = crowdCamera.transform().position() - start;
     ExpectNear(crowdCamera.temporalOffset, moved, "offset is the displacement");
     EXPECT_LT(moved.z, 0.0f);

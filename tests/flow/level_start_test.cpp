@@ -141,7 +141,7 @@ TEST_F(LevelStart, ARetryRemovesWhatTheLastStartLeftAndStartsWithEmptyLists) {
     engine::Ref<engine::GameObject> prop(&engine::GameObject::Create("Prop"));
     gameDirector->objectsToDestroy = {confetti, prop};
     engine::Ref<engine::GameObject> figure(&engine::GameObject::Create("OfficeMan"));
-    crowd.spawnedCharacters.emplace_back(&figure->transform());
+    crowd.AddNewCharacter(figure->AddComponent<OfficeMan>());
     gameDirector->FinishPlayer(*player);
 
     gameDirector->Setup();
