@@ -14,11 +14,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
 #include "floor/bonus/bonus_pile_spawner.h"
-#include "floor/cameras/camera_manager.h"
-#include "floor/cameras/main_camera.h"
 #include "floor/economy/tuning_holder.h"
-#include "floor/level/atlas_manager.h"
 #include "floor/level/level_director.h"
+#include "floor/level/reward_offer.h"
 #include "services/analytics_manager.h"
 #include "services/i_ads_rv_displayer.h"
 #include "services/persistent_data_object.h"
@@ -57,12 +55,7 @@ int32_t ExtraResources::Setup(CoinType resource) {
     Active = true;
     coinType = resource;
     SetOfferShown(false);
-    if (canvasWorld)
-        if (auto cameras = CameraManager::Instance())
-            if (cameras->mainCamera) canvasWorld->worldCamera = cameras->mainCamera->uiGameCamera;
-    if (rewardIcon)
-        if (auto atlas = AtlasManager::instance)
-            rewardIcon->SetSprite(atlas->GetSprite(Structs::AtlasTypes::UI, CoinTypeName(coinType)));
+    PrepareRewardOffer(canvasWorld, rewardIcon, coinType);
 
     rewardAmount = 0;
     if (const ILevelDirector* director = LevelDirector())

@@ -11,10 +11,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_label.h"
-#include "floor/cameras/camera_manager.h"
 #include "floor/economy/tuning_holder.h"
-#include "floor/level/atlas_manager.h"
 #include "floor/level/level_director.h"
+#include "floor/level/reward_offer.h"
 #include "floor/stations/station_offer_timer.h"
 #include "flow/records/storage_data.h"
 #include "services/analytics_manager.h"
@@ -26,12 +25,7 @@ namespace game {
 void StorageStation::Setup(const StorageData& data) {
     Storage::Setup(data);
     SetOfferShown(false);
-    if (canvasWorld)
-        if (auto cameras = CameraManager::Instance())
-            if (cameras->mainCamera) canvasWorld->worldCamera = cameras->mainCamera->uiGameCamera;
-    if (rewardIcon)
-        if (auto atlas = AtlasManager::instance)
-            rewardIcon->SetSprite(atlas->GetSprite(Structs::AtlasTypes::UI, CoinTypeName(coinType)));
+    PrepareRewardOffer(canvasWorld, rewardIcon, coinType);
 }
 
 bool StorageStation::OfferShowing() const { return canvasWorld && canvasWorld->gameObject().activeSelf(); }

@@ -36,6 +36,7 @@
 #include "flow/timers_fixture.h"
 #include "services/i_ads_rv_displayer.h"
 #include "support/engine_fixture.h"
+#include "support/rewarded_ad_double.h"
 
 namespace {
 
@@ -84,25 +85,7 @@ public:
     int made = 0;
 };
 
-// A rewarded ad that answers when the test says so.
-class AdDouble : public IAdsRVDisplayer {
-public:
-    std::vector<std::string> placements;
-    engine::TaskCompletionSource<bool> answer;
-    engine::Task<bool> DisplayAd(std::string placement) override {
-        placements.push_back(placement);
-        answer = engine::TaskCompletionSource<bool>();
-        return answer.Task();
-    }
-    engine::Task<bool> DisplayAndWait(std::string placement) override { return DisplayAd(std::move(placement)); }
-    const std::string& LastDisplayedPlacement() const override { return placements.back(); }
-    engine::UIEvent<const std::string&>& OnDisplayAdEvent() override { return displayed; }
-    engine::UIEvent<const std::string&, const std::string&>& OnDisplayAdAttemptEvent() override { return attempted; }
-    void BeforeDisplayAd(const std::string&) override {}
-    bool CanDisplayAd(const std::string&) override { return true; }
-    engine::UIEvent<const std::string&> displayed;
-    engine::UIEvent<const std::string&, const std::string&> attempted;
-};
+using AdDouble = testing_support::RewardedAdDouble;
 
 class BonusPile : public testing_support::EngineTest {
 protected:

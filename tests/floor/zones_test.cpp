@@ -41,6 +41,7 @@
 #include "services/i_ads_rv_displayer.h"
 #include "services/persistent_data_object.h"
 #include "ui/widgets/panel_timer.h"
+#include "support/rewarded_ad_double.h"
 
 namespace game {
 namespace {
@@ -622,24 +623,7 @@ TEST_F(LevelZones, TheWarehouseSetsUpTheStoragesItsRecordHasAndHidesTheRest) {
     EXPECT_FALSE(second.gameObject().activeSelf());
 }
 
-// A rewarded ad that answers when the test says so.
-class FakeRewarded : public IAdsRVDisplayer {
-public:
-    std::vector<std::string> placements;
-    engine::TaskCompletionSource<bool> answer;
-    engine::Task<bool> DisplayAd(std::string placement) override {
-        placements.push_back(placement);
-        return answer.Task();
-    }
-    engine::Task<bool> DisplayAndWait(std::string placement) override { return DisplayAd(std::move(placement)); }
-    const std::string& LastDisplayedPlacement() const override { return placements.back(); }
-    engine::UIEvent<const std::string&>& OnDisplayAdEvent() override { return displayed; }
-    engine::UIEvent<const std::string&, const std::string&>& OnDisplayAdAttemptEvent() override { return attempted; }
-    void BeforeDisplayAd(const std::string&) override {}
-    bool CanDisplayAd(const std::string&) override { return true; }
-    engine::UIEvent<const std::string&> displayed;
-    engine::UIEvent<const std::string&, const std::string&> attempted;
-};
+using FakeRewarded = testing_support::RewardedAdDouble;
 
 TEST_F(Zones, AStationOfferThatWasNotRewardedStaysAwayUntilThePlayerLeaves) {
     auto& timer = engine::GameObject::Create("Timers").AddComponent<TimeController>();
