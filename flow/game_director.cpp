@@ -9,6 +9,7 @@
 #include "engine/async/routine.h"
 #include "engine/core/game_object.h"
 #include "engine/random.h"
+#include "engine/storage/player_prefs.h"
 #include "floor/cameras/camera_manager.h"
 #include "floor/cameras/main_camera.h"
 #include "floor/items/floor_templates.h"
@@ -21,6 +22,7 @@
 #include "flow/game_info_manager.h"
 #include "flow/game_manager.h"
 #include "flow/player_director.h"
+#include "flow/saved_in_store.h"
 #include "services/analytics_level.h"
 #include "ui/widgets/in_game_joystick_controller.h"
 
@@ -81,6 +83,13 @@ void GameDirector::Awake() {
     BindUnlessBound<LevelDirectorAnswer, ILevelDirector>();
     BindUnlessBound<PrizeEarningsAnswer, IPrizeEarnings>();
     BindUnlessBound<AnalyticsLevelAnswer, IAnalyticsLevel>();
+    // The per-object saves' flush.
+    StartRoutine([this]() -> engine::Routine {
+        for (;;) {
+            co_await engine::WaitForSeconds{1.0f};
+            SaveAll();
+        }
+    });
 }
 
 void GameDirector::Setup() {
@@ -143,6 +152,30 @@ void GameDirector::SetJoystick(bool enable) {
 void GameDirector::HideHandTutorial() {
     showingHandTutorial = false;
     if (IGameHud* hud = FindBound<IGameHud>()) hud->HideHandTutorial();
+}
+
+void GameDirector::SaveAll() {
+    // Taken first: an object marked while the others save waits for the next flush.
+    std::vector<engine::Ref<SavedInStore>> marked;
+    marked.swap(SavedInStore::markedForSaving);
+    for (const auto& object : marked)
+        if (object) object->Save();
+}
+
+void GameDirector::ResetSaveData() {
+    engine::PlayerPrefs::DeleteAll();
+    // What was marked before the reset would write its old state back.
+    SavedInStore::markedForSaving.clear();
+    if (currentLevel)
+        for (SavedInStore* object : currentLevel->gameObject().GetComponentsInChildren<SavedInStore>(true))
+            object->ResetData();
+    // The document in memory is reset before it is written, and written
+    // without rebuilding it from the scene, whose objects still hold the
+    // old progress: otherwise the write would store that progress again.
+    if (auto director = PlayerDirector::instance) {
+        director->ResetToFirstRun();
+        director->SavePlayer(false);
+    }
 }
 
 engine::Ref<PlayerManager> GameDirector::playerManagerMe() const {

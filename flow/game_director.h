@@ -80,6 +80,16 @@ public:
     // into the warehouse once the player refuses one; returns at once.
     void GiveRewards(CoinType coinType, int32_t amount, bool takeWhenBlocked, std::function<void()> onComplete);
 
+    // --- Per-object saves -----------------------------------------------------
+    // Writes every object marked for saving, in the order marked, and empties
+    // the list; the director runs it once a second while it lives.
+    void SaveAll();
+    // Clears the whole store, resets every per-object save under the current
+    // level (inactive ones too) and writes the save document of a first run.
+    // The scene still shows the old progress: the caller loads the game
+    // scene again, or the next refreshing save would take that progress back.
+    void ResetSaveData();
+
 private:
     int32_t _joystickHolds = 0;
 };

@@ -206,6 +206,12 @@ void PlayerDirector::LoadPlayer() {
     SavePlayer(false);
 }
 
+void PlayerDirector::ResetToFirstRun() {
+    dataManager.FirstRun();
+    UpdateLevels(0);
+    markForSaving = false;
+}
+
 void PlayerDirector::UpdateLevels(int32_t startIndex) {
     const std::vector<const LevelConfig*> configs = LevelConfigs();
     const size_t start = startIndex < 0 ? 0 : static_cast<size_t>(startIndex);

@@ -137,6 +137,10 @@ public:
         field("stations", d.stations, saved::PerLevel{});
         field("museums", d.museums, saved::PerLevel{});
     }
+    // Sets the document in memory up as on a first run, with untouched
+    // records for every level of the list; writes nothing.
+    void ResetToFirstRun();
+
     // Appends the untouched records of levels from `startIndex` on to every
     // list that lacks them, and tops up the records of a level whose
     // configuration grew since they were saved.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/bound.h"
 #include "core/collection_extensions.h"
 #include "core/events_manager.h"
 #include "core/haptics_helper.h"
@@ -30,6 +31,7 @@
 #include "floor/level/game_state.h"
 #include "floor/level/layer_manager.h"
 #include "floor/level/level_director.h"
+#include "floor/player/carried_highlight.h"
 #include "floor/player/character.h"
 #include "floor/player/player_animator.h"
 #include "floor/player/player_input.h"
@@ -281,7 +283,7 @@ bool PlayerManager::TakePhysicalCurrency(PhysicalCurrency& physicalCurrency, boo
     EventsManager::CastTakeCoin(coin, physicalCurrencyManager->AmountOf(coin));
     PlaySound(&SoundBank::takeResource);
     HapticsHelper::SoftImpact();
-    // The HUD counter's punch joins here once the HUD exists.
+    if (ICarriedHighlight* hud = FindBound<ICarriedHighlight>()) hud->Highlight(coin);
     if (!AdvanceTutorial(FTUE_STEP_NAME::PlayerControl, FTUE_STEP_NAME::InitialIceCream))
         AdvanceTutorial(FTUE_STEP_NAME::UnlockIceCreamStation, FTUE_STEP_NAME::TakeIceCreams);
     return true;
@@ -291,6 +293,7 @@ PhysicalCurrency& PlayerManager::DropPhysicalCurrency(CoinType coinType, bool wi
     PhysicalCurrency& item = *physicalCurrencyManager->Pop(coinType);
     if (withSound) PlaySound(&SoundBank::releaseResource);
     HapticsHelper::SoftImpact();
+    if (ICarriedHighlight* hud = FindBound<ICarriedHighlight>()) hud->Highlight(coinType);
     // The last landmark also completes the tutorial.
     if (AdvanceTutorial(FTUE_STEP_NAME::UnlockGemSlot, FTUE_STEP_NAME::PlaceMoneyToGems)) {
         if (auto analytics = AnalyticsManager::instance) analytics->TutorialComplete();

@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "core/finger_swipe_anim.h"
 #include "core/quillhaven_factory.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
 #include "engine/di/project_context.h"
 #include "engine/i18n/localization.h"
+#include "engine/render/material.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/canvas_scaler.h"
@@ -15,6 +17,8 @@
 #include "engine/ui/text_label.h"
 #include "flow/game_scene.h"
 #include "ui/panels/menu_director.h"
+#include "ui/panels/panel_game.h"
+#include "ui/panels/panel_resources.h"
 #include "ui/panels/panel_show_message.h"
 #include "ui/panels/panel_show_toast.h"
 #include "ui/panels/panel_splash.h"
@@ -197,6 +201,104 @@ engine::GameObject& BuildSplash(engine::Transform* parent) {
     return object;
 }
 
+// --- The HUD -------------------------------------------------------------------
+
+// One counter of the currency bar: the coin's icon and its number.
+engine::GameObject& HudCounter(const std::string& name, engine::Transform& parent, float x,
+                               engine::Ref<engine::Image>& icon, engine::Ref<engine::TextLabel>& amount) {
+    engine::GameObject& counter = Box(name, parent, {300.0f, 110.0f}, {x, 0.0f});
+    auto& back = counter.AddComponent<engine::Image>();
+    back.SetColor(Color(0.12f, 0.14f, 0.2f, 0.6f));
+    back.raycastTarget = false;
+    auto& iconImage = Box("Icon", counter.transform(), {90.0f, 90.0f}, {-95.0f, 0.0f}).AddComponent<engine::Image>();
+    iconImage.raycastTarget = false;
+    icon = &iconImage;
+    engine::TextLabel& label = Label("Amount", counter.transform(), {180.0f, 100.0f}, {50.0f, 0.0f}, 60.0f, Color::White());
+    label.SetText("0");
+    amount = &label;
+    return counter;
+}
+
+// A round-cornered button of the HUD with its label; `press` runs on the live HUD.
+engine::GameObject& HudButton(const std::string& name, engine::Transform& parent, engine::Vector2 position,
+                              const char* term, PanelGame& hud, void (PanelGame::*press)()) {
+    engine::GameObject& object = Box(name, parent, {220.0f, 110.0f}, position);
+    object.AddComponent<engine::Image>().SetColor(Color(0.2f, 0.55f, 0.95f, 0.9f));
+    Label("Text", object.transform(), {210.0f, 100.0f}, {0.0f, 0.0f}, 40.0f, Color::White())
+        .SetText(engine::Localization::Translate(term));
+    engine::Ref<PanelGame> handle(hud);
+    object.AddComponent<engine::Button>().onClick.AddListener([handle, press] {
+        if (handle) (handle.TryGet()->*press)();
+    });
+    return object;
+}
+
+// The HUD: the currency bar along the top, the factory and settings buttons
+// under it, the swipe hint low on the screen (hidden until the intro's end),
+// the frost overlay (clear) and the hidden debug panel.
+engine::GameObject& BuildPanelGame(engine::Transform* parent) {
+    engine::GameObject& object = PanelRoot("PanelGame", parent);
+    auto& hud = AddPanel<PanelGame>(object, PanelTransitions::TypeTransitions::Fade,
+                                    PanelTransitions::TypeTransitions::Fade, 0.3f);
+    // Hidden during the camera's cut-scenes, it stays active: it keeps
+    // hearing the boosts and counting the carried items.
+    hud.DesactiveWhenHide = false;
+
+    // The frost, clear at first.
+    engine::GameObject& frost = Backdrop("FrozenScreen", object.transform(), Color(0.8f, 0.93f, 1.0f, 0.0f));
+    auto& frostImage = *frost.GetComponent<engine::Image>();
+    frostImage.raycastTarget = false;
+    auto frostMaterial = engine::Material::Create("UI/Frozen");
+    frostMaterial->SetName("FrozenScreen");
+    frostMaterial->SetFloat(PanelGame::Dissolve(), 2.0f);
+    frostImage.SetMaterial(frostMaterial);
+    hud.frozenScreen = &frostImage;
+
+    engine::GameObject& bar = Box("PanelResources", object.transform(), {1000.0f, 110.0f}, {0.0f, 860.0f});
+    auto& resources = bar.AddComponent<PanelResources>();
+    resources.panelFirstCurrency =
+        &HudCounter("IceCream", bar.transform(), -330.0f, resources.iconFirstCurrency, resources.amountFirstCurrency);
+    resources.panelSecondCurrency =
+        &HudCounter("Money", bar.transform(), 0.0f, resources.iconSecondCurrency, resources.amountSecondCurrency);
+    resources.panelThirdCurrency =
+        &HudCounter("Gems", bar.transform(), 330.0f, resources.iconThirdCurrency, resources.amountThirdCurrency);
+    hud.panelResources = &resources;
+
+    HudButton("ButtonFactory", object.transform(), {-400.0f, 720.0f}, "HudFactory", hud, &PanelGame::OpenFactoryPanel);
+    HudButton("ButtonSettings", object.transform(), {400.0f, 720.0f}, "HudSettings", hud, &PanelGame::OpenSettings);
+
+    engine::GameObject& arrow = Box("ArrowTwoWays", object.transform(), {520.0f, 70.0f}, {0.0f, -420.0f});
+    auto& arrowImage = arrow.AddComponent<engine::Image>();
+    arrowImage.SetColor(Color(1.0f, 1.0f, 1.0f, 0.7f));
+    arrowImage.raycastTarget = false;
+    hud.arrowTwoWays = &arrowImage;
+    arrow.SetActive(false);
+
+    engine::GameObject& fingerObject = Box("Finger", object.transform(), {520.0f, 200.0f}, {0.0f, -480.0f});
+    fingerObject.SetActive(false);
+    auto& finger = fingerObject.AddComponent<FingerSwipeAnim>();
+    auto& hand = Box("Hand", fingerObject.transform(), {110.0f, 110.0f}, {-220.0f, 0.0f}).AddComponent<engine::Image>();
+    hand.SetColor(Color(1.0f, 0.85f, 0.7f, 1.0f));
+    hand.raycastTarget = false;
+    finger.icon = &hand;
+    finger.handPositionA = &Box("PositionA", fingerObject.transform(), {10.0f, 10.0f}, {-220.0f, 0.0f}).transform();
+    finger.handPositionB = &Box("PositionB", fingerObject.transform(), {10.0f, 10.0f}, {220.0f, 0.0f}).transform();
+    finger.cyclic = true;
+    hud.finger = &finger;
+
+    engine::GameObject& debug = Box("PanelDebug", object.transform(), {400.0f, 120.0f}, {0.0f, 560.0f});
+    auto& panelDebug = debug.AddComponent<PanelDebug>();
+    debug.AddComponent<engine::Image>().SetColor(Color(0.9f, 0.3f, 0.3f, 0.9f));
+    Label("Text", debug.transform(), {380.0f, 100.0f}, {0.0f, 0.0f}, 40.0f, Color::White()).SetText("Unlock all");
+    engine::Ref<PanelDebug> debugHandle(panelDebug);
+    debug.AddComponent<engine::Button>().onClick.AddListener([debugHandle] {
+        if (debugHandle) debugHandle->OnClickUnlockAll();
+    });
+    debug.SetActive(false);
+    hud.panelDebug = &panelDebug;
+    return object;
+}
+
 // The game scene's panels, asked for by the scene builder below the panels.
 class ScenePanelsAnswer : public IScenePanels {
 public:
@@ -210,6 +312,7 @@ void RegisterPanelTemplates() {
     engine::Resources::RegisterTemplate(kPanelToastPath, BuildToast);
     engine::Resources::RegisterTemplate(kPanelLoadingPath, BuildLoading);
     engine::Resources::RegisterTemplate(kPanelSplashPath, BuildSplash);
+    engine::Resources::RegisterTemplate(kPanelGamePath, BuildPanelGame);
 }
 
 MenuDirector& BuildMenuDirector(engine::Transform& canvas) {
@@ -219,6 +322,8 @@ MenuDirector& BuildMenuDirector(engine::Transform& canvas) {
         director.panelLoading = loading->GetComponent<PanelTransitions>();
     if (engine::GameObject* toast = engine::Instantiate(kPanelToastPath, &canvas))
         director.panelShowToast = toast->GetComponent<PanelShowToast>();
+    if (engine::GameObject* hud = engine::Instantiate(kPanelGamePath, &canvas))
+        director.panelGame = hud->GetComponent<PanelGame>();
     return director;
 }
 

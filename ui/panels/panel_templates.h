@@ -16,6 +16,7 @@ class MenuDirector;
 inline constexpr const char* kPanelToastPath = "UI/Panels/PanelShowToast";
 inline constexpr const char* kPanelLoadingPath = "UI/Panels/PanelLoading";
 inline constexpr const char* kPanelSplashPath = "UI/Panels/PanelSplash";
+inline constexpr const char* kPanelGamePath = "UI/Panels/PanelGame";
 
 // Registers the templates, installs the template factory and answers the
 // game scene's request for its panels.
@@ -23,7 +24,7 @@ void InstallPanels();
 void RegisterPanelTemplates();
 
 // The menu director on the canvas's object, with the toast and loading
-// panels made from their templates under it.
+// panels and the HUD made from their templates under it.
 MenuDirector& BuildMenuDirector(engine::Transform& canvas);
 
 }  // namespace game
