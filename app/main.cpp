@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,9 +39,12 @@
 #include "floor/zones/consumer.h"
 #include "flow/game_director.h"
 #include "flow/game_scene.h"
+#include "flow/savings_manager.h"
 #include "ui/panels/menu_director.h"
 #include "ui/panels/panel_show_toast.h"
 #include "ui/panels/panel_templates.h"
+#include "ui/panels/splash_director.h"
+#include "ui/panels/splash_scene.h"
 #include "ui/widgets/ui_templates.h"
 
 namespace {
@@ -56,24 +60,68 @@ int Fail(const std::string& message) {
     return 2;
 }
 
+// Watches the start from the splash at the end of every frame: a game scene
+// that could not be built stops the run (the caller then fails with the
+// reason), and the moment the player could first walk (the level start, or
+// the intro's end) is kept for the summary.
+class StartWatch {
+public:
+    explicit StartWatch(engine::Engine& engine) {
+        engine.Hook(engine::FramePhase::EndOfFrame, [this, &engine] {
+            if (!game::SplashDirector::loadFailure().empty()) engine.quitRequested = true;
+            if (playFrom) return;
+            if (auto director = game::GameDirector::instance; director && director->StartSequenceEnded)
+                playFrom = engine::Time::timeAsDouble();
+        });
+    }
+    // Throws the reason when the start failed.
+    static void ThrowIfFailed() {
+        if (const std::string& failure = game::SplashDirector::loadFailure(); !failure.empty())
+            throw std::runtime_error(failure);
+    }
+    std::optional<double> playFrom;
+};
+
+// Headless (and for a screenshot) the wall clock moves only with the frames,
+// from --utc-start or the system time; in the window it is the real clock,
+// shifted to --utc-start when given.
+void InstallWallClock(engine::Engine& engine, const app::Options& options, bool stepped) {
+    if (stepped) {
+        auto clock = std::make_shared<engine::SteppedClock>(options.utcStart.value_or(engine::SystemClock().UtcNow()));
+        engine::Clock::SetCurrent(clock);
+        engine.Hook(engine::FramePhase::Input, [clock] { clock->Step(engine::Time::unscaledDeltaTime()); });
+    } else if (options.utcStart) {
+        engine::Clock::SetCurrent(engine::ShiftedClock::StartingAt(*options.utcStart));
+    }
+}
+
 uint32_t SeedFromClock() {
     auto ticks = engine::Clock::Current().UtcNow().Ticks();
     return static_cast<uint32_t>(ticks ^ (ticks >> 32));
 }
 
 void PrintSummary(engine::Engine& engine, uint32_t seed, const std::string& dataDir,
-                  const engine::ReplayPlayer* replay, const char* mode = "headless") {
+                  const engine::ReplayPlayer* replay, const StartWatch& start, const char* mode = "headless") {
     std::printf("frostworks (%s)\n", mode);
     std::printf("  frames: %d\n", engine::Time::frameCount());
     std::printf("  game time: %.2f s\n", engine::Time::timeAsDouble());
     std::printf("  seed: %u\n", seed);
     std::printf("  data directory: %s\n", dataDir.c_str());
     std::printf("  scene: %s\n", engine.scenes().GetActiveScene().name().c_str());
+    if (start.playFrom)
+        std::printf("  play from: %.2f s\n", *start.playFrom);
+    else
+        std::printf("  play from: not yet\n");
     if (replay)
         std::printf("  replay: %zu of %zu touch events played\n", replay->playedCount(), replay->eventCount());
     auto director = game::GameDirector::instance;
     if (director && director->currentLevel)
         std::fputs(game::DescribeLevel(*director->currentLevel, director->playerManagerMe().TryGet()).c_str(), stdout);
+    if (auto savings = game::SavingsManager::instance; savings && savings->offered)
+        std::printf("  offline income: %d ice cream, %d money, %d gems after %lld s\n", savings->totalIceCreams,
+                    savings->totalMoney, savings->totalGems, static_cast<long long>(savings->offlineSeconds));
+    else
+        std::printf("  offline income: none\n");
 }
 
 // Beside a screenshot, where the things a reader (or a test) looks for
@@ -173,9 +221,6 @@ int main(int argc, char** argv) {
     if (options.screenshot && !display)
         return Fail("--screenshot needs a display (DISPLAY or WAYLAND_DISPLAY); run it under xvfb-run");
 
-    uint32_t seed = options.seed ? *options.seed : SeedFromClock();
-    engine::Random::InitState(seed);
-
     try {
         game::RegisterFloorTemplates();
         game::RegisterUiTemplates();
@@ -190,6 +235,9 @@ int main(int argc, char** argv) {
             if (!window && options.screenshot) return Fail("--screenshot: " + whyNot);
             if (!window) std::fprintf(stderr, "frostworks: %s; running headless\n", whyNot.c_str());
         }
+        InstallWallClock(engine, options, !window || options.screenshot.has_value());
+        const uint32_t seed = options.seed ? *options.seed : SeedFromClock();
+        engine::Random::InitState(seed);
         // Headless, standard error is the user's screen beside the summary:
         // only warnings and errors reach it, not the game's debug lines.
         if (!window) engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
@@ -199,12 +247,14 @@ int main(int argc, char** argv) {
                 w->ShowAdOverlay(caption, seconds);
             });
         engine::di::ProjectContext::Get();
-        game::LoadGameScene(engine.scenes());
+        game::LoadSplashScene(engine.scenes());
+        StartWatch start(engine);
         // The player comes first so that it runs ahead of the input step.
         engine::ReplayPlayer* player = replay ? &engine::ReplayPlayer::Start(std::move(*replay)) : nullptr;
         if (window && !options.screenshot) {
             window->Run(engine, options.seconds.value_or(0.0));
-            PrintSummary(engine, seed, dataDir, player, "desktop");
+            StartWatch::ThrowIfFailed();
+            PrintSummary(engine, seed, dataDir, player, start, "desktop");
             engine::PlayerPrefs::Save();
             return 0;
         }
@@ -224,14 +274,15 @@ int main(int argc, char** argv) {
                 engine.Tick(kFrameSeconds);
             }
         }
+        StartWatch::ThrowIfFailed();
         if (window) {
             window->SaveScreenshot(*options.screenshot);
             WriteScreenshotNotes(*options.screenshot + ".txt", *window);
-            PrintSummary(engine, seed, dataDir, player, "screenshot");
+            PrintSummary(engine, seed, dataDir, player, start, "screenshot");
             std::printf("  screenshot: %s (%d x %d)\n", options.screenshot->c_str(), window->windowWidth(),
                         window->windowHeight());
         } else {
-            PrintSummary(engine, seed, dataDir, player);
+            PrintSummary(engine, seed, dataDir, player, start);
         }
         engine::PlayerPrefs::Save();
     } catch (const std::exception& e) {

@@ -35,6 +35,20 @@ uint32_t ParseSeed(const std::string& flag, const std::string& text) {
 
 }  // namespace
 
+engine::DateTime ParseUtcMoment(const std::string& flag, const std::string& text) {
+    std::string plain = text;
+    // The ISO form: a T between date and time and a Z for UTC.
+    if (plain.size() == 20 && plain[10] == 'T' && plain[19] == 'Z') {
+        plain[10] = ' ';
+        plain.pop_back();
+    }
+    engine::DateTime moment;
+    if (plain.size() != 19 || !engine::DateTime::TryParseExact(plain, "yyyy-MM-dd HH:mm:ss", moment))
+        throw std::invalid_argument(flag + " takes a UTC time like 2027-01-01T10:00:00Z or '2027-01-01 10:00:00', not '" +
+                                    text + "'");
+    return moment;
+}
+
 Options ParseOptions(const std::vector<std::string>& args) {
     Options o;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -54,7 +68,9 @@ Options ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--screenshot") {
             o.screenshot = ValueOf(args, i);
             if (o.screenshot->empty()) throw std::invalid_argument("--screenshot needs a file");
-        } else if (a == "--seed")
+        } else if (a == "--utc-start")
+            o.utcStart = ParseUtcMoment(a, ValueOf(args, i));
+        else if (a == "--seed")
             o.seed = ParseSeed(a, ValueOf(args, i));
         else
             throw std::invalid_argument("unknown flag '" + a + "' (see --help)");
@@ -78,6 +94,9 @@ const char* UsageText() {
            "  --data-dir DIR    where the saved game, analytics and notifications live\n"
            "                    (default $XDG_DATA_HOME/frostworks, else ~/.local/share/frostworks)\n"
            "  --seed N          seed the random generator (default: from the clock)\n"
+           "  --utc-start TIME  start the wall clock at TIME (UTC, 2027-01-01T10:00:00Z or\n"
+           "                    '2027-01-01 10:00:00'); headless it then moves only with game\n"
+           "                    time, in the window with the real clock (default: the system time)\n"
            "  --help            show this text\n";
 }
 

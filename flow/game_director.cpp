@@ -18,11 +18,13 @@
 #include "floor/player/player_input.h"
 #include "floor/player/touch_manager.h"
 #include "floor/stations/ware_house.h"
+#include "flow/expedition_manager.h"
 #include "flow/game_hud.h"
 #include "flow/game_info_manager.h"
 #include "flow/game_manager.h"
 #include "flow/player_director.h"
 #include "flow/saved_in_store.h"
+#include "flow/savings_manager.h"
 #include "services/analytics_level.h"
 #include "ui/widgets/in_game_joystick_controller.h"
 
@@ -106,6 +108,7 @@ void GameDirector::Setup() {
     if (!currentLevel) throw std::logic_error("GameDirector::Setup: no level to start");
     currentLevel->gameObject().SetActive(true);
     currentLevel->Setup();
+    if (expeditionManager) expeditionManager->Setup();
 
     // Each player starts on its spawn point: the first is the one the user steers.
     const auto& spawns = currentLevel->listSpawns;
@@ -127,6 +130,8 @@ void GameDirector::Setup() {
     // the tuning asks for a countdown.
     if (auto manager = GameManager::instance; manager && !GameInfoManager::Parameters().useCountdown)
         manager->SetGameState(Structs::GameState::Game);
+    if (auto savings = SavingsManager::instance) savings->CheckSavings();
+    PayPendingRewards();
     GameManager::PlayGameMusic();
 }
 

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "core/coin_type.h"
 #include "engine/anim/particle_system.h"
+#include "engine/async/routine.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/math.h"
@@ -17,6 +19,8 @@
 
 namespace game {
 
+class ChefManager;
+class ExpeditionManager;
 class LevelManager;
 class TouchManager;
 
@@ -74,11 +78,27 @@ public:
     // The level being played.
     engine::Ref<LevelManager> currentLevel;
 
+    // The level's expedition and chef timers.
+    engine::Ref<ExpeditionManager> expeditionManager;
+    engine::Ref<ChefManager> chefManager;
+
     // What the level's working stations make in `seconds`.
     ProductionCycles GetEarnings(int32_t seconds) const;
+    // The offline income for `seconds` away: a flat amount per whole income
+    // interval, scaled by the level's progression and capped in time, for
+    // each coin whose area is open with a working station.
+    ProductionCycles GetIncome(int32_t seconds) const;
     // Pays `amount` items of the coin one by one onto the main player, and
-    // into the warehouse once the player refuses one; returns at once.
+    // into the warehouse once the player refuses one (GiveRewardsRoutine);
+    // returns at once. What is still to pay is kept in the store under
+    // kPendingRewardsKey, written with the document after every item, so a
+    // payout cut short by the game closing is finished at the next start.
     void GiveRewards(CoinType coinType, int32_t amount, bool takeWhenBlocked, std::function<void()> onComplete);
+    // The level start's part of that: pays what the last run left unpaid.
+    void PayPendingRewards();
+    static constexpr std::string_view kPendingRewardsKey = "PENDING_REWARDS";
+    // Items still to pay of the coin, over every running payout.
+    int32_t pendingRewards(CoinType coinType) const { return _pendingRewards[static_cast<size_t>(coinType)]; }
 
     // --- Per-object saves -----------------------------------------------------
     // Writes every object marked for saving, in the order marked, and empties
@@ -92,6 +112,14 @@ public:
 
 private:
     int32_t _joystickHolds = 0;
+    int32_t _pendingRewards[3] = {0, 0, 0};
+    // The last run's remainder is paid once per director.
+    bool _pendingRewardsResumed = false;
+    engine::Routine GiveRewardsRoutine(CoinType coinType, int32_t amount, bool takeWhenBlocked,
+                                       std::function<void()> onComplete);
+    // Writes the document and then what is left to pay, in this order: a
+    // run that ends between the two pays an item twice rather than never.
+    void SavePendingRewards(bool withDocument);
 };
 
 }  // namespace game

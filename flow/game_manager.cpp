@@ -3,6 +3,7 @@
 #include "core/bound.h"
 #include "core/events_manager.h"
 #include "core/haptics_helper.h"
+#include "engine/core/game_object.h"
 #include "engine/device/device.h"
 #include "engine/storage/player_prefs.h"
 #include "floor/level/game_state.h"
@@ -49,7 +50,12 @@ public:
 }  // namespace
 
 void GameManager::Awake() {
-    if (instance && instance.TryGet() != this) return;
+    // The first manager's object carries the other survivors; a second one
+    // (a splash scene opened again) goes whole, so nothing on it doubles them.
+    if (instance && instance.TryGet() != this) {
+        engine::Destroy(gameObject());
+        return;
+    }
     instance = engine::Ref<GameManager>(this);
     BindUnlessBound<GameManagerAnswer, IGameState, IVibrationSetting, ISoundSettings, IReportedFtueStep>();
     if (auto store = PersistentDataObject::instance) store->InitParameters();

@@ -31,8 +31,9 @@ public:
     bool isMusicOn = true;
     bool isVibrationOn = true;
 
-    // A second manager stays inert; the first readies the analytics store,
-    // reads the settings and the step, and applies the settings.
+    // A second manager destroys its whole object; the first readies the
+    // analytics store, reads the settings and the step, and applies the
+    // settings.
     void Awake() override;
 
     Structs::GameState gameState() const { return _gameState; }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/bound.h"
-#include "core/update_manager.h"
 #include "engine/anim/particle_system.h"
 #include "engine/assets/resources.h"
 #include "engine/core/game_object.h"
@@ -37,10 +36,13 @@
 #include "floor/player/player_manager.h"
 #include "floor/player/touch_manager.h"
 #include "floor/tutorial/tutorial_arrows_builder.h"
+#include "flow/device_manager.h"
 #include "flow/game_director.h"
 #include "flow/game_info_manager.h"
+#include "flow/game_manager.h"
 #include "flow/game_services.h"
 #include "flow/player_director.h"
+#include "flow/timers_scene.h"
 #include "ui/widgets/in_game_joystick_controller.h"
 
 namespace game {
@@ -118,12 +120,7 @@ void BuildCameras(engine::Transform& player) {
 
 // The screen canvas with the joystick view; the HUD's panels join it later.
 engine::Transform& BuildHud() {
-    auto& canvasObject = engine::ui::CreateUIObject("Canvas");
-    canvasObject.AddComponent<engine::Canvas>();
-    auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
-    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler.referenceResolution = {1080.0f, 1920.0f};
-    scaler.matchWidthOrHeight = 0.5f;
+    engine::GameObject& canvasObject = CreateScreenCanvas();
     engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
 
     auto& view = engine::ui::CreateUIObject("JoystickView", &canvasObject.transform());
@@ -214,8 +211,10 @@ void BuildPickUpParticles(GameDirector& director) {
 }
 
 void BuildScene(engine::Scene&) {
+    // The hub's frame relay and the game manager live on the survivors'
+    // object (flow/game_services.h), not here.
     auto& managers = engine::GameObject::Create("Managers");
-    managers.AddComponent<UpdateManager>();
+    managers.AddComponent<DeviceManager>();
     auto& layers = managers.AddComponent<LayerManager>();
     layers.floorMask = 1 << kFloorLayer;
     layers.worldLimitsMask = 1 << kWorldLimitsLayer;
@@ -236,11 +235,22 @@ void BuildScene(engine::Scene&) {
     director.touchManager = &engine::GameObject::Create("TouchManager").AddComponent<TouchManager>();
     LevelManager& level = BuildLevelFromAssets(kFirstLevelLayout);
     director.listLevels.emplace_back(&level);
+    BuildTimers(director, level);
     BuildLook();
     BuildTutorial(level);
 }
 
 }  // namespace
+
+engine::GameObject& CreateScreenCanvas() {
+    auto& canvasObject = engine::ui::CreateUIObject("Canvas");
+    canvasObject.AddComponent<engine::Canvas>();
+    auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
+    scaler.uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler.referenceResolution = {1080.0f, 1920.0f};
+    scaler.matchWidthOrHeight = 0.5f;
+    return canvasObject;
+}
 
 void RegisterGameScene(engine::SceneManager& scenes) {
     scenes.Register(kGameSceneName, BuildScene);
@@ -248,8 +258,10 @@ void RegisterGameScene(engine::SceneManager& scenes) {
 
 LevelManager& LoadGameScene(engine::SceneManager& scenes) {
     if (!scenes.IsRegistered(kGameSceneName)) RegisterGameScene(scenes);
-    // Until the splash scene exists its survivors start here.
+    // Opened without the splash, the survivors start here; the level starts
+    // below at once, so the menu director must not start it again.
     CreateGameServices();
+    if (auto manager = GameManager::instance) manager->loadFromInit = true;
     scenes.LoadScene(kGameSceneName);
     auto director = GameDirector::instance;
     if (!director) throw std::logic_error(std::string("the scene ") + kGameSceneName + " has no GameDirector");

@@ -1,5 +1,6 @@
 #include "flow/game_services.h"
 
+#include "core/update_manager.h"
 #include "engine/core/game_object.h"
 #include "flow/game_manager.h"
 #include "flow/records/expedition_data.h"
@@ -35,6 +36,7 @@ engine::GameObject* CreateGameServices() {
     if (GameManager::instance) return nullptr;
     auto& object = engine::GameObject::Create(kGameServicesName);
     engine::DontDestroyOnLoad(object);
+    object.AddComponent<UpdateManager>();
     object.AddComponent<PersistentDataObject>();
     object.AddComponent<SoundManager>();
     object.AddComponent<GameManager>();

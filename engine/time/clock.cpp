@@ -1,6 +1,7 @@
 #include "engine/time/clock.h"
 
 #include <chrono>
+#include <cmath>
 #include <ctime>
 
 namespace engine {
@@ -32,13 +33,33 @@ DateTime SystemClock::UtcNow() const {
     return DateTime::FromTicks(kUnixEpochTicks + sinceEpoch.count());
 }
 
-DateTime SystemClock::LocalNow() const {
-    const DateTime utc = UtcNow();
+namespace {
+
+// The local time of the instant `utc` under the system's zone rules.
+DateTime LocalOf(DateTime utc) {
     const std::time_t seconds = static_cast<std::time_t>((utc.Ticks() - kUnixEpochTicks) / TimeSpan::kTicksPerSecond);
     std::tm local{};
     // No zone information: local time is UTC, which is what a bare container has anyway.
     if (localtime_r(&seconds, &local) == nullptr) return utc;
     return utc + TimeSpan::FromTicks(int64_t(local.tm_gmtoff) * TimeSpan::kTicksPerSecond);
+}
+
+}  // namespace
+
+DateTime SystemClock::LocalNow() const { return LocalOf(UtcNow()); }
+
+std::shared_ptr<ShiftedClock> ShiftedClock::StartingAt(DateTime utcStart) {
+    return std::make_shared<ShiftedClock>(utcStart - SystemClock().UtcNow());
+}
+
+DateTime SteppedClock::UtcNow() const {
+    return start + TimeSpan::FromTicks(static_cast<int64_t>(std::llround(elapsed * TimeSpan::kTicksPerSecond)));
+}
+
+DateTime SteppedClock::LocalNow() const { return LocalOf(UtcNow()); }
+
+void SteppedClock::Step(double seconds) {
+    if (seconds > 0.0) elapsed += seconds;
 }
 
 ScopedClock::ScopedClock() : ScopedClock(FakeClock().UtcNow()) {}

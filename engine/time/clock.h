@@ -54,6 +54,42 @@ private:
     TimeSpan localOffset;
 };
 
+// The system clock moved by a fixed span: a window run that starts its wall
+// clock at a chosen moment and then follows the real one.
+class ShiftedClock : public Clock {
+public:
+    explicit ShiftedClock(TimeSpan shift) : shift(shift) {}
+    // Shifted so that it reads `utcStart` now.
+    static std::shared_ptr<ShiftedClock> StartingAt(DateTime utcStart);
+
+    DateTime UtcNow() const override { return system.UtcNow() + shift; }
+    DateTime LocalNow() const override { return system.LocalNow() + shift; }
+
+private:
+    SystemClock system;
+    TimeSpan shift;
+};
+
+// A wall clock that moves only with the frames it is stepped by: a headless
+// run that starts it at a fixed moment is the same run every time. Local
+// time is the same instant under the system's zone rules.
+class SteppedClock : public Clock {
+public:
+    explicit SteppedClock(DateTime utcStart) : start(utcStart) {}
+
+    DateTime UtcNow() const override;
+    DateTime LocalNow() const override;
+
+    // Moves the clock on by `seconds`. The total is kept in seconds and
+    // turned into ticks from the start each time, so 1/60 s steps never drift.
+    void Step(double seconds);
+    double elapsedSeconds() const { return elapsed; }
+
+private:
+    DateTime start;
+    double elapsed = 0.0;
+};
+
 // For tests: installs a FakeClock for its lifetime and puts the previous clock back.
 class ScopedClock {
 public:

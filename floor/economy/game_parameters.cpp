@@ -64,6 +64,17 @@ void from_json(const nlohmann::ordered_json& json, GameParameters& p) {
     // of 1 or more would divide by zero or leave no range at all.
     if (!(p.deadzone >= 0.0f && p.deadzone < 1.0f))
         throw engine::AssetFieldError("deadzone", std::to_string(p.deadzone) + " is outside [0, 1)");
+    // Play time is game time divided by timeScale.
+    if (!(p.timeScale > 0.0f))
+        throw engine::AssetFieldError("timeScale", std::to_string(p.timeScale) + " is not above 0");
+    // Offline income counts whole intervals; the stamp moves by them.
+    if (p.intervalIncome <= 0)
+        throw engine::AssetFieldError("intervalIncome", std::to_string(p.intervalIncome) + " is not above 0");
+    if (p.maxTimeIncome < 0)
+        throw engine::AssetFieldError("maxTimeIncome", std::to_string(p.maxTimeIncome) + " is below 0");
+    // Nothing in the game runs the countdown that would start play: with it
+    // on, the game would stay in Menu for ever.
+    if (p.useCountdown) throw engine::AssetFieldError("useCountdown", "is on; the game has no start countdown");
 }
 
 }  // namespace game

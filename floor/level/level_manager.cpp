@@ -7,6 +7,7 @@
 #include "floor/economy/shop_upgrade.h"
 #include "floor/level/assistant_hiring.h"
 #include "floor/level/level_director.h"
+#include "floor/level/level_timers.h"
 #include "floor/level/level_validation.h"
 #include "floor/stations/resource_area.h"
 #include "floor/stations/station_upgrader.h"
@@ -110,6 +111,7 @@ void LevelManager::Setup() {
     for (size_t i = 0; i < resourceAreas.size(); ++i)
         if (resourceAreas[i]) resourceAreas[i]->Setup(stationRecords.stations[i]);
 
+    if (ILevelTimers* timers = FindBound<ILevelTimers>()) timers->Setup();
     ready = true;
 }
 

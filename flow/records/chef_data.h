@@ -10,6 +10,7 @@
 #include "engine/time/clock.h"
 #include "engine/time/time_span.h"
 #include "floor/economy/tuning_holder.h"
+#include "flow/records/stamp_time.h"
 
 namespace game {
 
@@ -31,6 +32,17 @@ struct ChefData {
         const engine::DateTime now = engine::Clock::Current().UtcNow();
         return TavolinUtils::TextDate(now.AddSaturating(engine::TimeSpan::FromSeconds(eat)));
     }
+
+    // Since the start of the current phase.
+    engine::TimeSpan GetTimeElapsed() const { return stamps::Elapsed(lastTime); }
+    // Left of chefBuffDuration while cooking, of chefEatTime while waiting.
+    engine::TimeSpan GetLeftTime() const;
+    // The player accepted the dish: the boost starts now.
+    void InitCooking();
+    // The boost is over (or the dish was declined): the wait starts now.
+    void EndCooking();
+    // The dish boosts one of the three coins' stations, drawn uniformly.
+    void SetRandomStation();
 };
 FROSTWORKS_RECORD(ChefData, lastTime, isCooking, currentStation)
 

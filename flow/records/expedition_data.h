@@ -10,6 +10,7 @@
 #include "core/coin_type.h"
 #include "core/tavolin_utils.h"
 #include "engine/json/json.h"
+#include "engine/time/time_span.h"
 #include "flow/records/load_check.h"
 
 namespace game {
@@ -25,6 +26,34 @@ struct ExpeditionData {
 
     // No expedition out.
     void FirstSetup() { *this = ExpeditionData(); }
+
+    bool expeditionInProgress() const { return !lastExpeditionTime.empty(); }
+    // expeditionDuration, or its shortened share (whole seconds) once the
+    // trip was shortened.
+    engine::TimeSpan currentDuration() const;
+    engine::TimeSpan elapsedTime() const;
+    engine::TimeSpan leftTime() const;
+
+    // Sends the expedition out now, bringing `amount` of `coinType`; saves.
+    void InitExpedition(CoinType coinType, int32_t amount);
+    void SetWaitingClaim();
+    void SetReduceTime();
+    // What a claim pays: the reward, times expeditionFactorReward when the
+    // player watched the video, truncated; worked out in double precision
+    // and clamped, so a large factor cannot overflow.
+    int32_t ClaimAmount(bool multiply) const;
+    // None is out any more; cancels the return reminder and saves.
+    void EndExpedition();
+    // An expedition that came back while the game was closed waits to be
+    // claimed.
+    void CheckOfflineCompleted();
+    // Cancels the return reminder and, when `active`, schedules it for the
+    // moment the expedition returns.
+    void ExpeditionNotification(bool active) const;
+    void CancelNotification() const;
+
+private:
+    static void SaveNow();
 };
 FROSTWORKS_RECORD(ExpeditionData, lastExpeditionTime, reducedTime, rewardAmount, waitingClaim, expeditionResource)
 

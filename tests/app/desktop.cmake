@@ -1,15 +1,18 @@
 # The desktop window, run as a process. The screenshot needs a display, so it
 # runs under a virtual X server when one is installed and is skipped
-# otherwise. The first level with the walking replay, 5.5 s in: the player
+# otherwise. The first level with the walking replay, 5.5 s into play: the player
 # has taken the ice creams at the area's output, and both show in the picture;
 # no floating label is cut by the window's edge, overlaps another or covers
 # the player, and the three coins' icons differ.
 set(desktop_probe ${CMAKE_CURRENT_SOURCE_DIR}/png_probe.py)
 set(desktop_shot ${CMAKE_CURRENT_BINARY_DIR}/desktop/first-level.png)
+after_play_start(desktop_shot_seconds 5.5)
+after_play_start(toast_shot_seconds 4.4)
 add_test(NAME app.desktop_screenshot
-         COMMAND sh -c "command -v xvfb-run >/dev/null && command -v python3 >/dev/null || exit 77; rm -rf \"$3\" && mkdir -p \"$3\" && xvfb-run -a -s '-screen 0 1024x1024x24' \"$0\" --replay \"$1\" --seconds 5.5 --seed 1 --screenshot \"$2\" --data-dir \"$3/data\" && python3 \"$4\" --icons \"$5\" \"$2\" player icecream-output"
+         COMMAND sh -c "command -v xvfb-run >/dev/null && command -v python3 >/dev/null || exit 77; rm -rf \"$3\" && mkdir -p \"$3\" && xvfb-run -a -s '-screen 0 1024x1024x24' \"$0\" --replay \"$1\" --seconds $6 --seed 1 --screenshot \"$2\" --data-dir \"$3/data\" && python3 \"$4\" --icons \"$5\" \"$2\" player icecream-output"
                  $<TARGET_FILE:frostworks> ${CMAKE_SOURCE_DIR}/tests/data/replays/first_level_walk.replay
-                 ${desktop_shot} ${CMAKE_CURRENT_BINARY_DIR}/desktop ${desktop_probe} ${CMAKE_SOURCE_DIR}/assets/Sprites)
+                 ${desktop_shot} ${CMAKE_CURRENT_BINARY_DIR}/desktop ${desktop_probe} ${CMAKE_SOURCE_DIR}/assets/Sprites
+                 ${desktop_shot_seconds})
 set_tests_properties(app.desktop_screenshot PROPERTIES SKIP_RETURN_CODE 77
   PASS_REGULAR_EXPRESSION "carried: 4 IceCream.*screenshot: .*first-level.png \\(540 x 960\\).*player at .*icecream-output at ")
 
@@ -50,10 +53,11 @@ set_property(TEST app.desktop_screenshot app.desktop_falls_back_to_headless app.
 # upgrade's toast shows, and the probe finds its dark strip.
 set(toast_shot ${CMAKE_CURRENT_BINARY_DIR}/desktop-toast/upgrade-toast.png)
 add_test(NAME app.desktop_toast_screenshot
-         COMMAND sh -c "command -v xvfb-run >/dev/null && command -v python3 >/dev/null || exit 77; rm -rf \"$4\" && mkdir -p \"$4\" && \"$0\" --headless --replay \"$1\" --data-dir \"$4/data\" >/dev/null && python3 \"$6\" \"$4/data\" 0 30 && xvfb-run -a -s '-screen 0 1024x1024x24' \"$0\" --replay \"$2\" --seconds 4.4 --seed 1 --screenshot \"$3\" --data-dir \"$4/data\" && python3 \"$5\" \"$3\" player toast:dark"
+         COMMAND sh -c "command -v xvfb-run >/dev/null && command -v python3 >/dev/null || exit 77; rm -rf \"$4\" && mkdir -p \"$4\" && \"$0\" --headless --replay \"$1\" --data-dir \"$4/data\" >/dev/null && python3 \"$6\" \"$4/data\" 0 30 && xvfb-run -a -s '-screen 0 1024x1024x24' \"$0\" --replay \"$2\" --seconds $7 --seed 1 --screenshot \"$3\" --data-dir \"$4/data\" && python3 \"$5\" \"$3\" player toast:dark"
                  $<TARGET_FILE:frostworks> ${CMAKE_SOURCE_DIR}/tests/data/replays/first_level_walk.replay
                  ${CMAKE_SOURCE_DIR}/tests/data/replays/upgrade_toast.replay ${toast_shot}
-                 ${CMAKE_CURRENT_BINARY_DIR}/desktop-toast ${desktop_probe} ${CMAKE_CURRENT_SOURCE_DIR}/carry_save.py)
+                 ${CMAKE_CURRENT_BINARY_DIR}/desktop-toast ${desktop_probe} ${CMAKE_CURRENT_SOURCE_DIR}/carry_save.py
+                 ${toast_shot_seconds})
 set_tests_properties(app.desktop_toast_screenshot PROPERTIES SKIP_RETURN_CODE 77
   PASS_REGULAR_EXPRESSION "upgrades 1/5.*screenshot: .*upgrade-toast.png \\(540 x 960\\).*toast at ")
 set_property(TEST app.desktop_toast_screenshot APPEND PROPERTY ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")

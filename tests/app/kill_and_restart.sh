@@ -2,10 +2,12 @@
 # Starts the game on a fresh data directory, kills it with SIGKILL once its
 # store exists and it has been running for a second (so the save checks have
 # been writing), then starts it again on the same directory: the kept
-# document must load, the game must start and show the level.
-# Usage: kill_and_restart.sh FROSTWORKS DATA_DIR
+# document must load, the game must start and show the level RESTART_SECONDS
+# of game time in (once play has begun).
+# Usage: kill_and_restart.sh FROSTWORKS DATA_DIR RESTART_SECONDS
 game="$1"
 dir="$2"
+restart="$3"
 rm -rf "$dir"
 mkdir -p "$dir"
 # Headless game time runs far ahead of the wall clock (600 s take about half
@@ -25,7 +27,7 @@ done
 sleep 1
 kill -9 $pid || { echo "the run had ended before it was killed"; exit 1; }
 wait $pid 2>/dev/null
-out=$("$game" --headless --seconds 1 --data-dir "$dir" 2>&1)
+out=$("$game" --headless --seconds "$restart" --data-dir "$dir" 2>&1)
 code=$?
 echo "$out"
 [ $code -eq 0 ] || { echo "the restart ended with status $code"; exit 1; }

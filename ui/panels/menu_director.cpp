@@ -4,10 +4,15 @@
 #include <string>
 
 #include "core/bound.h"
+#include "core/events_manager.h"
+#include "core/tavolin_utils.h"
 #include "engine/core/transform.h"
 #include "engine/i18n/localization.h"
 #include "engine/ui/canvas_scaler.h"
 #include "floor/level/panel_requests.h"
+#include "floor/look/color_manager.h"
+#include "flow/game_director.h"
+#include "flow/game_manager.h"
 #include "ui/panels/lazy_panel.h"
 #include "ui/panels/panel_show_toast.h"
 
@@ -25,11 +30,34 @@ public:
     }
 };
 
+constexpr float kLoadingWaitSeconds = 0.5f;
+constexpr float kLoadingHideDelay = 0.5f;
+
 }  // namespace
 
 void MenuDirector::Awake() {
     if (!instance) instance = engine::Ref<MenuDirector>(this);
     BindUnlessBound<ToastsAnswer, IToasts>();
+    // Without the splash routine nobody else starts the scene. (A scene part
+    // built without the game manager, as panel tests build it, starts nothing.)
+    if (auto manager = GameManager::instance; manager && !manager->loadFromInit) Setup();
+}
+
+engine::Task<> MenuDirector::Setup() {
+    if (auto colors = ColorManager::Instance()) colors->ChangeRandomPalette();
+    if (auto manager = GameManager::instance) manager->SetGameState(Structs::GameState::Menu);
+    else EventsManager::CastChangeGameState(Structs::GameState::Menu);
+    if (panelGame) panelGame->Hide(true, 0.0f);
+    co_await engine::Delay(TavolinUtils::ToTimeSpanSeconds(kLoadingWaitSeconds));
+    engine::Ref<MenuDirector> self(this);
+    auto startLevel = [self] {
+        if (!self) return;
+        if (auto director = GameDirector::instance) director->Setup();
+        if (self->panelGame) self->panelGame->Show(0.0f, {});
+        if (self->panelLoading) self->panelLoading->Hide(kLoadingHideDelay);
+    };
+    if (panelLoading) panelLoading->Show(0.0f, startLevel);
+    else startLevel();
 }
 
 engine::Transform& PanelCanvas() {

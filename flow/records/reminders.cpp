@@ -1,0 +1,9 @@
+#include "flow/records/reminders.h"
+
+#include "core/bound.h"
+
+namespace game {
+
+IReminders* Reminders() { return FindBound<IReminders>(); }
+
+}  // namespace game
