@@ -12,17 +12,20 @@
 #include "engine/storage/player_prefs.h"
 #include "floor/cameras/camera_manager.h"
 #include "floor/cameras/main_camera.h"
-#include "floor/items/floor_templates.h"
+#include "floor/characters/spawned_characters.h"
 #include "floor/items/physical_currency.h"
 #include "floor/level/level_manager.h"
 #include "floor/player/player_input.h"
 #include "floor/player/touch_manager.h"
+#include "floor/stations/resource_area.h"
+#include "floor/stations/resource_station.h"
 #include "floor/stations/ware_house.h"
 #include "flow/expedition_manager.h"
 #include "flow/game_hud.h"
 #include "flow/game_info_manager.h"
 #include "flow/game_manager.h"
 #include "flow/player_director.h"
+#include "flow/rate_us_panel.h"
 #include "flow/saved_in_store.h"
 #include "flow/savings_manager.h"
 #include "services/analytics_level.h"
@@ -82,6 +85,7 @@ public:
 void GameDirector::Awake() {
     if (instance && instance.TryGet() != this) return;
     instance = engine::Ref<GameDirector>(this);
+    RegisterInvokable("ShowRateUs", [this] { ShowRateUs(); });
     BindUnlessBound<LevelDirectorAnswer, ILevelDirector>();
     BindUnlessBound<PrizeEarningsAnswer, IPrizeEarnings>();
     BindUnlessBound<AnalyticsLevelAnswer, IAnalyticsLevel>();
@@ -96,21 +100,64 @@ void GameDirector::Awake() {
 
 void GameDirector::Setup() {
     StartSequenceEnded = false;
+    if (auto crowd = SpawnedCharacters::Instance()) crowd->DeleteAllCharacters();
     amountCollectable = 0;
+    ActivateCurrentLevel();
+    for (const auto& object : objectsToDestroy)
+        if (object) engine::Destroy(*object);
+    objectsToDestroy.clear();
+    currentLevel->Setup();
+    activateChefMenu = currentLevel->activateChefMenu;
+    if (expeditionManager) expeditionManager->Setup();
+    SetupPlayers();
+    PlayerManager::arrowTargets.initialResourcesPosition = initialResourcesPosition;
+    PlayerManager::arrowTargets.secondStationTutotialResources = secondStationTutotialResources;
+    PlayerManager::arrowTargets.secondStationTutotialTarget = secondStationTutotialTarget;
+    PlayerManager::arrowTargets.secondAreaFirstSlotShown = [level = currentLevel] {
+        if (!level || level->resourceAreas.size() < 2 || !level->resourceAreas[1]) return false;
+        const auto& slots = level->resourceAreas[1]->resourceStations;
+        return !slots.empty() && slots.front() && slots.front()->gameObject().activeInHierarchy();
+    };
+
+    if (startGameDirector) {
+        startGameDirector->Setup();
+    } else {
+        // A level without an intro starts the way the intro ends: on the
+        // game camera, with the player free to move.
+        if (auto cameras = CameraManager::Instance())
+            if (auto main = MainCamera::Instance()) main->SwitchCamera(cameras->GameCamera(), 0.0f);
+        if (auto me = playerManagerMe(); me && me->holdCount() == 0) me->statePlayer = PlayerManager::StatePlayer::Movement;
+        StartSequenceEnded = true;
+    }
+
+    if (IGameHud* hud = FindBound<IGameHud>()) {
+        hud->HideHandTutorial();
+        hud->Setup();
+    } else if (auto manager = GameManager::instance; manager && !GameInfoManager::Parameters().useCountdown) {
+        // Without the HUD its set-up's one effect on the game: play starts.
+        manager->SetGameState(Structs::GameState::Game);
+    }
+    listPositionPlayer.clear();
+    if (auto savings = SavingsManager::instance) savings->CheckSavings();
+    PayPendingRewards();
+    PlayMusic();
+}
+
+void GameDirector::ActivateCurrentLevel() {
     if (!listLevels.empty()) {
         if (idLevel < 0 || static_cast<size_t>(idLevel) >= listLevels.size())
             throw std::out_of_range("GameDirector::Setup: idLevel " + std::to_string(idLevel) + " of " +
                                     std::to_string(listLevels.size()) + " levels");
         currentLevel = listLevels[static_cast<size_t>(idLevel)];
-        for (const auto& level : listLevels)
-            if (level && level != currentLevel) level->gameObject().SetActive(false);
     }
     if (!currentLevel) throw std::logic_error("GameDirector::Setup: no level to start");
     currentLevel->gameObject().SetActive(true);
-    currentLevel->Setup();
-    if (expeditionManager) expeditionManager->Setup();
+    for (const auto& level : listLevels)
+        if (level && level != currentLevel) level->gameObject().SetActive(false);
+}
 
-    // Each player starts on its spawn point: the first is the one the user steers.
+// Each player starts on its spawn point: the first is the one the user steers.
+void GameDirector::SetupPlayers() {
     const auto& spawns = currentLevel->listSpawns;
     auto director = PlayerDirector::instance;
     for (size_t i = 0; i < players.size() && i < spawns.size(); ++i) {
@@ -119,20 +166,28 @@ void GameDirector::Setup() {
                                         : GameInfoManager::Parameters().GetRandomName();
         players[i]->Setup(*spawns[i], name, i == 0);
     }
-    // Without the elevator intro the real camera cuts straight to the game camera.
-    if (auto cameras = CameraManager::Instance())
-        if (auto main = MainCamera::Instance()) main->SwitchCamera(cameras->GameCamera(), 0.0f);
-    // Without the elevator intro the start ends the way the intro ends: the
-    // main player may move.
-    if (auto me = playerManagerMe()) me->statePlayer = PlayerManager::StatePlayer::Movement;
-    StartSequenceEnded = true;
-    // Without the HUD its set-up's one effect on the game: play starts unless
-    // the tuning asks for a countdown.
-    if (auto manager = GameManager::instance; manager && !GameInfoManager::Parameters().useCountdown)
-        manager->SetGameState(Structs::GameState::Game);
-    if (auto savings = SavingsManager::instance) savings->CheckSavings();
-    PayPendingRewards();
-    GameManager::PlayGameMusic();
+}
+
+void GameDirector::ShowRateUsWithDelay(float delay) { Invoke("ShowRateUs", delay); }
+
+void GameDirector::ShowRateUs() {
+    if (IRateUsPanel* panel = FindBound<IRateUsPanel>()) panel->ShowRateUs();
+}
+
+void GameDirector::PlayMusic() { GameManager::PlayGameMusic(); }
+
+void GameDirector::AddCollectable(int32_t amount) { amountCollectable += amount; }
+
+void GameDirector::FinishPlayer(PlayerManager& player) { listPositionPlayer.emplace_back(&player); }
+
+void GameDirector::FinishIA(PlayerManager& player) { listPositionPlayer.emplace_back(&player); }
+
+void GameDirector::GoToEndPhase() {
+    if (auto manager = GameManager::instance) {
+        manager->SetGameState(Structs::GameState::EndPhase);
+        return;
+    }
+    EventsManager::CastChangeGameState(Structs::GameState::EndPhase);
 }
 
 void GameDirector::SetJoystick(bool enable) {

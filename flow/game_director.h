@@ -11,7 +11,9 @@
 #include "engine/anim/particle_system.h"
 #include "engine/async/routine.h"
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "engine/core/transform.h"
 #include "engine/math.h"
 #include "floor/level/level_director.h"
 #include "floor/player/player_manager.h"
@@ -19,6 +21,7 @@
 
 namespace game {
 
+class ActivateChefMenu;
 class ChefManager;
 class ExpeditionManager;
 class LevelManager;
@@ -38,16 +41,29 @@ public:
     bool StartSequenceEnded = false;
     // The HUD's hand hint is showing.
     bool showingHandTutorial = false;
+    // What the tutorial pointer aims at first (the starter pile); the other
+    // two while the second area waits for its first ice cream.
+    engine::Ref<engine::Transform> initialResourcesPosition;
+    engine::Ref<engine::Transform> secondStationTutotialResources;
+    engine::Ref<engine::Transform> secondStationTutotialTarget;
     engine::Ref<StartGameDirector> startGameDirector;
     // The pick-up particles of IceCream, Money and Gems, in this order.
     engine::Ref<engine::ParticleSystem> moneyParticles;
     engine::Ref<engine::ParticleSystem> bitcoinParticles;
     engine::Ref<engine::ParticleSystem> dogecoinParticles;
+    // Objects that the next level start removes (the crowd's leftovers).
+    std::vector<engine::Ref<engine::GameObject>> objectsToDestroy;
+    // A finishing order; emptied at each level start.
+    std::vector<engine::Ref<PlayerManager>> listPositionPlayer;
+    // The chef's panel zone of the level being played.
+    engine::Ref<ActivateChefMenu> activateChefMenu;
 
     void Awake() override;
 
-    // The level start: activates the current level, rebuilds it from the
-    // save records and puts the players on the level's spawn points.
+    // The level start: activates the current level and no other, clears
+    // what the last start left, rebuilds the level from the save records,
+    // puts the players on the level's spawn points, plays the elevator
+    // intro, sets up the HUD and starts the music. Runs again on a retry.
     void Setup();
 
     // The scene's touch poll; switched off with the controls.
@@ -64,6 +80,23 @@ public:
     // Called on the player's first press: the hint goes (the HUD hides it
     // through the HUD's IGameHud).
     void HideHandTutorial();
+
+    // Asks the rate-us panel, `delay` seconds of game time from now, whether
+    // it wants to show ("ShowRateUs", a timed call of this director).
+    void ShowRateUsWithDelay(float delay);
+    void ShowRateUs();
+    // The game music from its start, looping at full volume (the sound
+    // manager keeps it silent while the music setting is off).
+    void PlayMusic();
+
+    // Kept for levels with collectables and races, which this game has not.
+    void AddCollectable(int32_t amount);
+    void FinishPlayer(PlayerManager& player);
+    void FinishIA(PlayerManager& player);
+    void GameOver() {}
+    void LoseGame() {}
+    // The game state becomes EndPhase, and the hub hears it.
+    void GoToEndPhase();
 
     // The main player; empty when there are no players.
     engine::Ref<PlayerManager> playerManagerMe() const;
@@ -111,6 +144,9 @@ public:
     void ResetSaveData();
 
 private:
+    void ActivateCurrentLevel();
+    void SetupPlayers();
+
     int32_t _joystickHolds = 0;
     int32_t _pendingRewards[3] = {0, 0, 0};
     // The last run's remainder is paid once per director.

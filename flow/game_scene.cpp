@@ -41,6 +41,7 @@
 #include "flow/game_info_manager.h"
 #include "flow/game_manager.h"
 #include "flow/game_services.h"
+#include "flow/level_start_scene.h"
 #include "flow/player_director.h"
 #include "flow/timers_scene.h"
 #include "ui/widgets/in_game_joystick_controller.h"
@@ -235,6 +236,7 @@ void BuildScene(engine::Scene&) {
     director.touchManager = &engine::GameObject::Create("TouchManager").AddComponent<TouchManager>();
     LevelManager& level = BuildLevelFromAssets(kFirstLevelLayout);
     director.listLevels.emplace_back(&level);
+    BuildLevelStart(director, level);
     BuildTimers(director, level);
     BuildLook();
     BuildTutorial(level);

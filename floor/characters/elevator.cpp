@@ -4,6 +4,7 @@
 #include "engine/tween/tweens.h"
 #include "floor/economy/game_parameters.h"
 #include "floor/economy/tuning_holder.h"
+#include "services/sound_manager.h"
 
 namespace game {
 
@@ -13,6 +14,8 @@ void Elevator::Awake() {
 }
 
 engine::Sequence Elevator::OpenDoors(float delay) {
+    if (auto sound = SoundManager::instance; sound && sound->soundBank)
+        sound->PlaySfx(sound->soundBank->openElevator, false, 1.0f);
     const float duration = TuningHolder::Parameters().openElevatorDoorsDuration;
     const engine::Vector3 right(1.0f, 0.0f, 0.0f);
     engine::Sequence sequence = engine::Tweens::Sequence();
@@ -22,6 +25,8 @@ engine::Sequence Elevator::OpenDoors(float delay) {
     sequence.Join(engine::tween::LocalMove(*RightDoor, RightDoor->localPosition() + right * _doorDisplacement, duration));
     return sequence;
 }
+
+void Elevator::OpenDoors() { OpenDoors(0.5f).Play(); }
 
 void Elevator::CloseDoors() {
     const float duration = TuningHolder::Parameters().openElevatorDoorsDuration;

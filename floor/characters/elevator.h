@@ -18,9 +18,12 @@ public:
     // Records the doors' rest positions; later moves are relative to them.
     void Awake() override;
 
-    // An unplayed sequence: after `delay`, the doors slide apart along the
-    // parent's right axis over openElevatorDoorsDuration.
+    // Plays the door sound at once and gives an unplayed sequence: after
+    // `delay`, the doors slide apart along the parent's right axis over
+    // openElevatorDoorsDuration, each from where it stands now.
     engine::Sequence OpenDoors(float delay);
+    // Plays OpenDoors(0.5).
+    void OpenDoors();
     // Both doors slide back to their rest positions at once.
     void CloseDoors();
 

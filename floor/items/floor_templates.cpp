@@ -7,6 +7,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
+#include "engine/anim/particle_system.h"
 #include "engine/assets/resources.h"
 #include "engine/color.h"
 #include "engine/core/game_object.h"
@@ -14,6 +15,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "floor/economy/currencies.h"
+#include "floor/items/prefabs_manager.h"
 #include "floor/items/scene_pieces.h"
 #include "floor/player/character.h"
 
@@ -22,6 +24,16 @@ namespace game {
 namespace {
 
 constexpr std::array<CoinType, 3> kCoins = {CoinType::IceCream, CoinType::Money, CoinType::Gems};
+
+// The items' own names, under which they are registered.
+std::string_view CurrencyTemplatePath(CoinType coin) {
+    switch (coin) {
+        case CoinType::IceCream: return "Items/IceCream";
+        case CoinType::Money: return "Items/Money";
+        case CoinType::Gems: return "Items/Gems";
+    }
+    throw std::out_of_range("coinType");
+}
 
 // One material per coin and engine, shared by every item of that coin.
 engine::Ref<engine::Material> CoinMaterial(CoinType coin) {
@@ -140,6 +152,41 @@ engine::Animator& BuildBody(const std::string& name, engine::Transform& parent, 
     return animator;
 }
 
+// An office figure of the crowd: a body in office grey.
+engine::GameObject& BuildOfficeMan(engine::Transform* parent) {
+    engine::GameObject& root = engine::GameObject::Create("OfficeMan", parent);
+    engine::Ref<engine::Transform> backpack;
+    BuildBody("Body", root.transform(), engine::Color(0.45f, 0.5f, 0.6f, 1.0f), backpack);
+    return root;
+}
+
+// A short effect: one burst of dots that removes its object when it is over.
+struct EffectLook {
+    const char* path;
+    const char* color;
+    float speed;
+    float size;
+};
+constexpr EffectLook kEffects[] = {
+    {"Effects/BreakFloor", "#8C959F", 3.0f, 0.35f}, {"Effects/FlashAppear", "#FFFFFF", 1.5f, 0.6f},
+    {"Effects/Disappear", "#D0D7DE", 1.0f, 0.5f},   {"Effects/Confetti", "#FF6FA8", 4.0f, 0.2f},
+    {"Effects/GetHit", "#FFD43B", 2.5f, 0.4f},
+};
+
+engine::GameObject& BuildEffect(const EffectLook& look, engine::Transform* parent) {
+    engine::GameObject& root = engine::GameObject::Create(std::string(look.path).substr(8), parent);
+    auto& particles = root.AddComponent<engine::ParticleSystem>();
+    particles.main.duration = 0.3f;
+    particles.main.loop = false;
+    particles.main.startLifetime = 0.6f;
+    particles.main.startSpeed = look.speed;
+    particles.main.startSize = look.size;
+    engine::ParseHtmlString(look.color, particles.main.startColor);
+    particles.main.stopAction = engine::ParticleSystemStopAction::Destroy;
+    particles.emission.rateOverTime = 60.0f;
+    return root;
+}
+
 engine::GameObject& BuildMainCharacter(engine::Transform* parent) {
     engine::GameObject& root = engine::GameObject::Create("MainCharacter", parent);
     auto& character = root.AddComponent<Character>();
@@ -156,15 +203,6 @@ engine::GameObject& BuildMainCharacter(engine::Transform* parent) {
 
 void AddItemModel(CoinType coin, engine::Transform& parent) { AddModel(coin, parent); }
 
-std::string_view CurrencyTemplatePath(CoinType coin) {
-    switch (coin) {
-        case CoinType::IceCream: return "Items/IceCream";
-        case CoinType::Money: return "Items/Money";
-        case CoinType::Gems: return "Items/Gems";
-    }
-    throw std::out_of_range("coinType");
-}
-
 void RegisterFloorTemplates() {
     for (CoinType coin : kCoins)
         engine::Resources::RegisterTemplate(std::string(CurrencyTemplatePath(coin)),
@@ -172,15 +210,19 @@ void RegisterFloorTemplates() {
                                                 return BuildItem(coin, parent);
                                             });
     engine::Resources::RegisterTemplate(std::string(kMainCharacterPath), BuildMainCharacter);
+    engine::Resources::RegisterTemplate("Crowd/OfficeMan", BuildOfficeMan);
+    for (const EffectLook& look : kEffects)
+        engine::Resources::RegisterTemplate(look.path, [&look](engine::Transform* parent) -> engine::GameObject& {
+            return BuildEffect(look, parent);
+        });
 }
 
 PhysicalCurrency& NewCurrencyItem(CoinType coin, engine::Transform* parent) {
-    const std::string_view path = CurrencyTemplatePath(coin);
-    if (!engine::Resources::HasTemplate(path))
-        throw std::logic_error("The item template \"" + std::string(path) + "\" is not registered.");
-    engine::GameObject* object = engine::Instantiate(path, parent);
+    auto catalogue = PrefabsManager::Instance();
+    const std::string& path = catalogue->CurrencyTemplate(coin);
+    engine::GameObject* object = path.empty() ? nullptr : engine::Instantiate(path, parent);
     PhysicalCurrency* item = object ? object->GetComponent<PhysicalCurrency>() : nullptr;
-    if (!item) throw std::logic_error("The template \"" + std::string(path) + "\" made no PhysicalCurrency.");
+    if (!item) throw std::logic_error("The template \"" + path + "\" made no PhysicalCurrency.");
     return *item;
 }
 

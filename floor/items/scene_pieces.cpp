@@ -43,4 +43,11 @@ PhysicalCurrencyManager& AddStack(engine::GameObject& holder, int columns, int r
     return stack;
 }
 
+engine::Transform* FindNamed(engine::Transform& root, const std::string& name) {
+    if (root.gameObject().name() == name) return &root;
+    for (int i = 0; i < root.childCount(); ++i)
+        if (engine::Transform* found = FindNamed(root.GetChild(i), name)) return found;
+    return nullptr;
+}
+
 }  // namespace game

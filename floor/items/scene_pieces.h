@@ -1,7 +1,7 @@
 #pragma once
 // The small builders that the floor's templates, the level builder and the
-// game scene share: a material of one colour, a coloured primitive, and an
-// item stack with its base slots.
+// game scene share: a material of one colour, a coloured primitive, an item
+// stack with its base slots, and finding a piece again by its name.
 
 #include <string>
 
@@ -29,5 +29,9 @@ engine::MeshRenderer& AddShape(const std::string& name, engine::Transform& paren
 // apart; the items pile up from there.
 PhysicalCurrencyManager& AddStack(engine::GameObject& holder, int columns, int rows,
                                   engine::Vector3 offset = engine::Vector3(0.0f));
+
+// The first object named `name` at or under `root`, depth first; nullptr
+// when there is none.
+engine::Transform* FindNamed(engine::Transform& root, const std::string& name);
 
 }  // namespace game

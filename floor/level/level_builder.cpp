@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 
+#include "engine/anim/animator.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/assets/resources.h"
 #include "engine/color.h"
 #include "engine/core/game_object.h"
@@ -13,11 +15,14 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text_label.h"
+#include "floor/cameras/camera_controller.h"
 #include "floor/characters/assistant.h"
+#include "floor/characters/character_elevator.h"
 #include "floor/characters/elevator.h"
 #include "floor/economy/currencies.h"
 #include "floor/economy/level_config.h"
@@ -25,6 +30,7 @@
 #include "floor/items/floor_templates.h"
 #include "floor/items/physical_currency_manager.h"
 #include "floor/items/scene_pieces.h"
+#include "floor/level/intro_pieces.h"
 #include "floor/level/level_manager.h"
 #include "floor/level/level_validation.h"
 #include "floor/stations/resource_area.h"
@@ -97,6 +103,8 @@ public:
         for (size_t i = 0; i < layout.assistants.size(); ++i) BuildAssistant(layout.assistants[i], i);
         BuildMenuZones();
         for (size_t i = 0; i < layout.waypoints.size(); ++i) BuildWaypoints(layout.waypoints[i]);
+        BuildIntro();
+        FindArrowTargets();
         return *level;
     }
 
@@ -207,11 +215,83 @@ private:
     void BuildElevator() {
         Transform& spot = Point(layout.elevator, *rootTransform);
         auto& elevator = spot.gameObject().AddComponent<Elevator>();
+        intro().elevator = &elevator;
         const auto metal = Paint("#6E7781");
         elevator.LeftDoor = &AddShape("LeftDoor", spot, engine::MeshKind::Box, {-0.75f, 1.25f, 0.0f}, {1.5f, 2.5f, 0.1f},
                                    metal).transform();
         elevator.RightDoor = &AddShape("RightDoor", spot, engine::MeshKind::Box, {0.75f, 1.25f, 0.0f}, {1.5f, 2.5f, 0.1f},
                                     metal).transform();
+    }
+
+    IntroPieces& intro() {
+        if (!introPieces) introPieces = &rootTransform->gameObject().AddComponent<IntroPieces>();
+        return *introPieces;
+    }
+
+    // The operator waits inside the elevator; the intro walks him and the
+    // player out to their marks while the start camera watches the doors.
+    void BuildIntro() {
+        const LayoutIntro& entry = layout.intro;
+        IntroPieces& pieces = intro();
+        if (!entry.elevatorOperator.id.empty()) {
+            Transform& spot = Point(entry.elevatorOperator, *rootTransform);
+            // He works at his panel while the player stands in his trigger.
+            spot.gameObject().SetLayer(kPadLayer);
+            spot.gameObject().AddComponent<engine::BoxCollider>().SetSize(kPadTrigger);
+            spot.gameObject().AddComponent<engine::Rigidbody>().isKinematic = true;
+            auto& elevatorOperator = spot.gameObject().AddComponent<CharacterElevator>();
+            GameObject& body = GameObject::Create("Body", &spot);
+            auto& animator = body.AddComponent<engine::Animator>();
+            animator.SetController(OperatorController());
+            AddShape("Torso", body.transform(), engine::MeshKind::Capsule, {0.0f, 0.85f, 0.0f}, {0.7f, 0.85f, 0.7f},
+                     Paint("#4C6EF5"));
+            AddShape("Cap", body.transform(), engine::MeshKind::Cylinder, {0.0f, 1.8f, 0.0f}, {0.5f, 0.08f, 0.5f},
+                     Paint("#C92A2A"));
+            elevatorOperator.vanduAnimator = &animator;
+            pieces.elevatorOperator = &elevatorOperator;
+        }
+        if (!entry.playerStart.id.empty()) pieces.playerStart = &Point(entry.playerStart, *rootTransform);
+        if (!entry.consumerStart.id.empty()) pieces.consumerStart = &Point(entry.consumerStart, *rootTransform);
+        if (!entry.startCamera.id.empty()) {
+            Transform& spot = Point(entry.startCamera, *rootTransform);
+            spot.SetLocalEulerAngles({entry.startCameraPitch, entry.startCamera.yaw, 0.0f});
+            // A pose for the real camera to copy, never a camera that renders.
+            auto& pose = spot.gameObject().AddComponent<engine::Camera>();
+            pose.SetEnabled(false);
+            auto& camera = spot.gameObject().AddComponent<CameraController>();
+            camera.myCamera = &pose;
+            pieces.startCamera = &camera;
+        }
+    }
+
+    static engine::AnimatorController OperatorController() {
+        engine::AnimatorController controller;
+        controller.name = "ElevatorOperator";
+        controller.AddBool("running").AddBool("working");
+        engine::AnimatorLayer& base = controller.AddLayer("Base Layer", 1.0f);
+        base.AddState("Idle").AddState("Run", 0.6f).AddState("Working");
+        using Mode = engine::AnimatorConditionMode;
+        base.AddTransition("Idle", "Run", {{Mode::If, "running", 0.0f}})
+            .AddTransition("Run", "Idle", {{Mode::IfNot, "running", 0.0f}})
+            .AddTransition("Idle", "Working", {{Mode::If, "working", 0.0f}})
+            .AddTransition("Working", "Idle", {{Mode::IfNot, "working", 0.0f}});
+        return controller;
+    }
+
+    void FindArrowTargets() {
+        const LayoutArrowTargets& entry = layout.arrowTargets;
+        IntroPieces& pieces = intro();
+        auto find = [&](const std::string& name, const char* field) -> Transform* {
+            if (name.empty()) return nullptr;
+            Transform* found = FindNamed(*rootTransform, name);
+            if (!found)
+                throw LevelDataError("level layout '" + layout.level + "': arrowTargets." + field + ": no object '" +
+                                     name + "'");
+            return found;
+        };
+        pieces.initialResources = find(entry.initialResources, "initialResources");
+        pieces.secondStationResources = find(entry.secondStationResources, "secondStationResources");
+        pieces.secondStationTarget = find(entry.secondStationTarget, "secondStationTarget");
     }
 
     void BuildArea(const LayoutArea& entry, size_t index) {
@@ -468,6 +548,7 @@ private:
     LevelConfig& config;
     LevelManager* level = nullptr;
     Transform* rootTransform = nullptr;
+    IntroPieces* introPieces = nullptr;
     std::map<std::string, Transform*> rooms;
     std::map<std::string, engine::Ref<engine::Material>> materials;
 };

@@ -109,6 +109,28 @@ struct LayoutWaypoints {
 };
 FROSTWORKS_RECORD(LayoutWaypoints, id, points)
 
+// The level's intro: the elevator operator beside the doors, where he and
+// the player walk out to, and the camera that watches the doors open.
+struct LayoutIntro {
+    LayoutSpot elevatorOperator;
+    LayoutSpot playerStart;
+    LayoutSpot consumerStart;
+    // The camera's yaw is the spot's; `startCameraPitch` tilts it down.
+    LayoutSpot startCamera;
+    float startCameraPitch = 0.0f;
+};
+FROSTWORKS_RECORD(LayoutIntro, elevatorOperator, playerStart, consumerStart, startCamera, startCameraPitch)
+
+// What the player's tutorial pointer aims at, by object name: first the
+// starter pile, later the ice cream to fetch and where the second area
+// takes it ("" for none).
+struct LayoutArrowTargets {
+    std::string initialResources;
+    std::string secondStationResources;
+    std::string secondStationTarget;
+};
+FROSTWORKS_RECORD(LayoutArrowTargets, initialResources, secondStationResources, secondStationTarget)
+
 class LevelLayout : public engine::Asset {
 public:
     // The level object's name and its economy asset.
@@ -131,8 +153,11 @@ public:
     LayoutPlaced expedition;
     LayoutPlaced chef;
     std::vector<LayoutWaypoints> waypoints;
+    LayoutIntro intro;
+    LayoutArrowTargets arrowTargets;
 };
 FROSTWORKS_RECORD(LevelLayout, level, levelConfig, floors, walls, spawns, exitZone, cameraFocus, elevator, starterPile,
-                  warehouse, rooms, areas, areaTags, museumPieces, assistants, shop, expedition, chef, waypoints)
+                  warehouse, rooms, areas, areaTags, museumPieces, assistants, shop, expedition, chef, waypoints,
+                  intro, arrowTargets)
 
 }  // namespace game

@@ -25,7 +25,7 @@
 #include "floor/economy/game_parameters.h"
 #include "floor/economy/shop_upgrade.h"
 #include "floor/economy/tuning_holder.h"
-#include "floor/items/floor_templates.h"
+#include "floor/items/prefabs_manager.h"
 #include "floor/items/physical_currency.h"
 #include "floor/items/physical_currency_manager.h"
 #include "floor/level/game_state.h"
@@ -121,11 +121,10 @@ void PlayerManager::Setup(engine::Transform& initPosition, std::string playerNam
     }
 
     if (isMain) {
-        if (!engine::Resources::HasTemplate(kMainCharacterPath)) RegisterFloorTemplates();
-        engine::GameObject* made = engine::Instantiate(kMainCharacterPath, &transform());
+        const std::string& avatar = PrefabsManager::Instance()->mainCharacter;
+        engine::GameObject* made = engine::Instantiate(avatar, &transform());
         Character* character = made ? made->GetComponent<Character>() : nullptr;
-        if (!character)
-            throw std::logic_error("The template \"" + std::string(kMainCharacterPath) + "\" made no Character.");
+        if (!character) throw std::logic_error("The template \"" + avatar + "\" made no Character.");
         _model = character;
         character->Setup();
         PlayerInput* input = GetComponent<PlayerInput>();
@@ -306,7 +305,9 @@ PhysicalCurrency& PlayerManager::DropPhysicalCurrency(CoinType coinType, bool wi
 // --- Operations nothing in the game calls -------------------------------------
 
 void PlayerManager::ReceiveHitFrom(Npc& npc, float force) {
-    // The hit effect is made here once the effect templates exist.
+    const engine::Vector3 between = (transform().position() + npc.transform().position()) * 0.5f;
+    engine::Instantiate(PrefabsManager::Instance()->VFX_GetHit, nullptr, between + engine::Vector3(0.0f, 2.0f, 0.0f),
+                        engine::QuaternionIdentity());
     if (playerAnimator) playerAnimator->SetHit();
     engine::Vector3 away = transform().position() - npc.transform().position();
     away.y = 0.0f;

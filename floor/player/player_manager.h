@@ -97,7 +97,7 @@ public:
     void OnDisable() override;
 
     // The level start: places the player at `initPosition`, names it, makes
-    // the main player's avatar from "Characters/MainCharacter" and its touch
+    // the main player's avatar from the catalogue's template and its touch
     // input, rebuilds the carried stack from the save and holds the player
     // (Blocked) until the intro ends.
     void Setup(engine::Transform& initPosition, std::string playerName, bool isMainPlayer);

@@ -26,13 +26,6 @@ FROSTWORKS_RECORD(LayoutFile, tutorialArrows)
 // The arrow floats this high over the object it points at.
 constexpr float kArrowHeight = 2.6f;
 
-engine::Transform* FindNamed(engine::Transform& root, const std::string& name) {
-    if (root.gameObject().name() == name) return &root;
-    for (int i = 0; i < root.childCount(); ++i)
-        if (engine::Transform* found = FindNamed(root.GetChild(i), name)) return found;
-    return nullptr;
-}
-
 template <class T>
 engine::Ref<T> Phase(engine::Transform& level, const std::string& name, const char* field) {
     if (name.empty()) return {};

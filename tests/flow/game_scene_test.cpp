@@ -18,6 +18,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/ui/text_label.h"
+#include "floor/cameras/main_camera.h"
 #include "floor/characters/assistant.h"
 #include "floor/economy/level_config.h"
 #include "floor/items/floor_templates.h"
@@ -44,6 +45,7 @@
 #include "flow/game_manager.h"
 #include "flow/game_scene.h"
 #include "flow/game_services.h"
+#include "flow/start_game_director.h"
 #include "services/analytics_manager.h"
 #include "services/mobile_notifications_manager.h"
 #include "services/persistent_data_object.h"
@@ -84,6 +86,9 @@ protected:
     void Steps(int n) {
         for (int i = 0; i < n; ++i) engine.Tick(kStep);
     }
+
+    // Plays the elevator intro out, so that the player may walk.
+    void PlayIntro() { Steps(static_cast<int>(StartGameDirector::Duration() / kStep) + 2); }
 
     // Puts the player on the zone and lets it stand there for `seconds`.
     void StandOn(const engine::Component& zone, float seconds) {
@@ -236,6 +241,7 @@ TEST_F(GameScene, TheOnlyTriggerContactIsThePlayerOnTheZoneItStandsOn) {
 
 TEST_F(GameScene, TheEmptiedStarterPileShrinksAwayAtOnce) {
     LevelManager& level = Load();
+    PlayIntro();
     Storage& pile = *level.initialResources;
     ASSERT_TRUE(pile.active) << "a full starter pile is shown through its activation";
     int deactivations = 0;
@@ -254,6 +260,7 @@ TEST_F(GameScene, TheEmptiedStarterPileShrinksAwayAtOnce) {
 
 TEST_F(GameScene, TheStarterPilePaysForTheIceCreamAreaAndItsFirstSlotStartsProducing) {
     LevelManager& level = Load();
+    PlayIntro();
     ResourceArea& area = *level.resourceAreas[0];
     StorageStation& output = *area.producedStorage;
 
@@ -290,6 +297,7 @@ TEST_F(GameScene, TheStarterPilePaysForTheIceCreamAreaAndItsFirstSlotStartsProdu
 
 TEST_F(GameScene, SwitchingTheControlsOffMidTouchLeavesTheNextTouchWorking) {
     Load();
+    PlayIntro();
     auto joystick = InGameJoystickController::Instance();
     ASSERT_TRUE(joystick);
     const engine::Vector3 start = player->transform().position();
@@ -322,6 +330,29 @@ TEST_F(GameScene, SwitchingTheControlsOffMidTouchLeavesTheNextTouchWorking) {
     engine::Input::EndTouch(0);
     Steps(2);
     EXPECT_FALSE(joystick->viewPanel->activeSelf());
+}
+
+// The player arrives in the elevator under the start camera and walks out
+// to its mark on the game camera.
+TEST_F(GameScene, TheElevatorIntroHandsTheLevelToThePlayerOnTheGameCamera) {
+    LevelManager& level = Load();
+    auto director = GameDirector::instance;
+    StartGameDirector& intro = *director->startGameDirector;
+    auto main = MainCamera::Instance();
+    ASSERT_TRUE(intro.StartCamera && intro.PlayerStartPosition && intro.elevatorCharacter && intro.elevator);
+    EXPECT_EQ(main->currentCamera, intro.StartCamera);
+    EXPECT_EQ(player->transform().position(), level.listSpawns[0]->position());
+    EXPECT_EQ(player->statePlayer, PlayerManager::StatePlayer::Blocked);
+    EXPECT_TRUE(director->initialResourcesPosition) << "the tutorial pointer's first target";
+
+    PlayIntro();
+    EXPECT_TRUE(director->StartSequenceEnded);
+    EXPECT_EQ(player->statePlayer, PlayerManager::StatePlayer::Movement);
+    EXPECT_LT(engine::Distance(player->transform().position(), intro.PlayerStartPosition->position()), 1e-3f);
+    EXPECT_LT(engine::Distance(intro.elevatorCharacter->transform().position(), intro.ConsumerStartPosition->position()),
+              1e-3f);
+    EXPECT_TRUE(main->IsGameCamera());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
 // --- A broken layout ---------------------------------------------------------

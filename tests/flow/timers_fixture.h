@@ -30,6 +30,7 @@
 #include "flow/game_director.h"
 #include "flow/game_info_manager.h"
 #include "flow/game_scene.h"
+#include "flow/start_game_director.h"
 #include "flow/player_director.h"
 #include "flow/records/reminders.h"
 #include "flow/records/stamp_time.h"
@@ -102,6 +103,8 @@ protected:
         }
         return level;
     }
+    // Plays the elevator intro out: the chef's and the expedition's timers wait for its end.
+    void PlayIntro() { engine.Advance(StartGameDirector::Duration() + 0.05f); }
     // A fresh install: the next Load is a first start.
     static void Uninstall() { engine::PlayerPrefs::SetStore(nullptr); }
 

@@ -91,6 +91,7 @@ TEST_F(Timers, TheChefIsSummonedOnceHisWaitIsOverAndHisAreaOpen) {
     auto chef = std::make_shared<ChefDouble>();
     engine::di::ProjectContext::Get().Bind<IChefArrival>().FromInstance(chef);
     LevelManager& level = Load();
+    PlayIntro();
     Saved().chefData.lastTime = SecondsAgo(10 * int64_t{GameInfoManager::Parameters().chefEatTime});
     Advance(1.0f);
     EXPECT_EQ(chef->arrivals, 0) << "his area is closed";
@@ -208,6 +209,7 @@ TEST_F(Timers, TheVisitsBarAndReminderStayInRange) {
 
 TEST_F(Timers, AnExpeditionThatReturnedWhileClosedWaitsToBeClaimedAtTheStart) {
     LevelManager& level = Load();
+    PlayIntro();
     OpenIceCream(level, 2, 4.0f);
     GameParameters& p = GameInfoManager::Parameters();
     p.expeditionDuration = 1800;
@@ -222,14 +224,14 @@ TEST_F(Timers, AnExpeditionThatReturnedWhileClosedWaitsToBeClaimedAtTheStart) {
     // Started again with the clock set back: the trip looks longer than it is.
     clock->Set(closed - Seconds(600));
     Load();
-    Frame();
+    PlayIntro();
     EXPECT_EQ(Shown(TimeController::Instance()->chronoExpedition), TavolinUtils::FormatTime(Seconds(2400)));
     EXPECT_FALSE(Saved().currentExpedition().waitingClaim);
 
     // Started again within the trip: the van is away and the countdown runs.
     clock->Set(closed + Seconds(600));
     Load();
-    Frame();
+    PlayIntro();
     auto timer = TimeController::Instance();
     EXPECT_EQ(Shown(timer->chronoExpedition), TavolinUtils::FormatTime(Seconds(1200)));
     EXPECT_TRUE(Director().expeditionManager->vansAway);
@@ -244,7 +246,7 @@ TEST_F(Timers, AnExpeditionThatReturnedWhileClosedWaitsToBeClaimedAtTheStart) {
     // Started again after the return: waiting, saved, claim page, no countdown.
     clock->Set(closed + Seconds(5000));
     Load();
-    Frame();
+    PlayIntro();
     EXPECT_TRUE(Saved().currentExpedition().waitingClaim);
     const auto document = engine::json::Json::parse(engine::PlayerPrefs::GetString(DataManager::kPlayerDataKey));
     EXPECT_EQ(document["expeditions"][0]["waitingClaim"], true);
@@ -255,6 +257,7 @@ TEST_F(Timers, AnExpeditionThatReturnedWhileClosedWaitsToBeClaimedAtTheStart) {
 
 TEST_F(Timers, AnExpeditionReturningDuringPlayBringsTheVanBackAndOpensTheClaim) {
     Load();
+    PlayIntro();
     GameInfoManager::Parameters().expeditionDuration = 60;
     Director().expeditionManager->InitExpedition(C::Money);
     Director().expeditionManager->GoAwayVans();

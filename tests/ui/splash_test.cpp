@@ -34,6 +34,7 @@
 #include "flow/game_director.h"
 #include "flow/game_manager.h"
 #include "flow/game_scene.h"
+#include "flow/start_game_director.h"
 #include "services/ads_interfaces.h"
 #include "services/persistent_data_object.h"
 #include "support/engine_fixture.h"
@@ -285,6 +286,7 @@ protected:
 
 TEST_F(WholeStart, AGameSceneOpenedAloneStartsItsLevelOnceAndAtOnce) {
     LoadGameScene(engine.scenes());
+    Advance(StartGameDirector::Duration() + 0.1f);  // the elevator intro
     auto director = GameDirector::instance;
     ASSERT_TRUE(director && director->StartSequenceEnded);
     auto player = director->playerManagerMe();
@@ -302,7 +304,7 @@ TEST_F(WholeStart, FromTheSplashTheLevelStartsBehindTheLoadingPanel) {
     double startedAt = -1.0;
     while (engine::Time::timeAsDouble() < end && startedAt < 0.0) {
         Frame();
-        if (auto director = GameDirector::instance; director && director->StartSequenceEnded) {
+        if (auto director = GameDirector::instance; director && director->currentLevel && director->currentLevel->ready) {
             startedAt = engine::Time::timeAsDouble();
             // The loading panel covers the start (and goes half a second later).
             auto loading = MenuDirector::instance->panelLoading;
@@ -311,10 +313,10 @@ TEST_F(WholeStart, FromTheSplashTheLevelStartsBehindTheLoadingPanel) {
         }
     }
     ASSERT_GT(startedAt, 0.0);
-    EXPECT_EQ(GameDirector::instance->playerManagerMe()->statePlayer, PlayerManager::StatePlayer::Movement);
     EXPECT_EQ(engine.scenes().GetActiveScene().name(), kGameSceneName);
     // Items the level makes belong to the game scene, which stays when the splash goes.
     Advance(5.0f);
+    EXPECT_EQ(GameDirector::instance->playerManagerMe()->statePlayer, PlayerManager::StatePlayer::Movement);
     EXPECT_EQ(engine.scenes().GetSceneByName(kSplashSceneName), nullptr);
     EXPECT_TRUE(GameDirector::instance);
     EXPECT_TRUE(GameDirector::instance->currentLevel);

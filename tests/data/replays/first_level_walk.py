@@ -10,7 +10,7 @@ import math,os,sys
 # summary prints the moment as "play from:". The tests that run these
 # replays read this line too (tests/app/CMakeLists.txt), so moving the
 # opening is this one change and a run of this script.
-PLAY_START = 16
+PLAY_START = 21
 
 here=os.path.dirname(os.path.abspath(__file__))
 speed=float(sys.argv[1]) if len(sys.argv)>1 else 7.5
