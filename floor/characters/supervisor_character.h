@@ -1,5 +1,5 @@
 #pragma once
-// The visiting character's walking figure as the visitor panel drives it:
+// The visitor's two seams. The walking figure as the visitor panel drives it:
 // its arrival, its patrol of the floor and its leaving. The figure binds its
 // answer when it wakes; with nobody answering, the panel's visit cycle runs
 // on the saved record alone and no figure walks.
@@ -16,6 +16,15 @@ public:
     virtual void InitWalkWaypoints() = 0;
     // The figure leaves the level.
     virtual void GoBack() = 0;
+};
+
+// The visitor's panel as the floor sets it up: at the player's first press
+// of a launch, showing after `delay` seconds. The panel binds its answer when
+// it wakes.
+class IVisitorPanel {
+public:
+    virtual ~IVisitorPanel() = default;
+    virtual void Setup(float delay) = 0;
 };
 
 }  // namespace game

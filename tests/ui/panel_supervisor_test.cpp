@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/bound.h"
 #include "core/events_manager.h"
 #include "engine/di/project_context.h"
 #include "engine/async/task.h"
@@ -154,7 +155,10 @@ TEST(VisitorRoulette, APrizeListUnfitToSpinIsNamed) {
 }
 
 TEST_F(VisitorPanel, ThePanelShowsOnlyOnceTheStationsAreOpenAndARunningVisitActsAgain) {
-    visitor->Setup(0.0f);
+    // The floor's set-up call, as the first press makes it.
+    IVisitorPanel* setup = FindBound<IVisitorPanel>();
+    ASSERT_NE(setup, nullptr);
+    setup->Setup(0.0f);
     Advance(0.5f);
     EXPECT_FALSE(visitor->ready);
     EXPECT_FALSE(visitor->gameObject().activeSelf());
@@ -166,7 +170,7 @@ TEST_F(VisitorPanel, ThePanelShowsOnlyOnceTheStationsAreOpenAndARunningVisitActs
     visit.InitVisit();
     OpenStations();
     buffs.clear();
-    visitor->Setup(0.0f);
+    setup->Setup(0.0f);
     Advance(0.5f);
     EXPECT_TRUE(visitor->ready);
     EXPECT_EQ(visitor->currentPanel, Page::PartyTimerPanel);

@@ -32,6 +32,7 @@
 #include "services/i_ads_rv_displayer.h"
 #include "services/persistent_data_object.h"
 #include "services/sound_manager.h"
+#include "ui/panels/menu_director.h"
 
 namespace game {
 
@@ -60,6 +61,16 @@ engine::Ref<engine::Sprite> UiSprite(std::string_view name) {
     return atlas ? atlas->GetSprite(Structs::AtlasTypes::UI, name) : engine::Ref<engine::Sprite>();
 }
 
+// The floor's set-up call, forwarded to the scene's visitor panel.
+class VisitorPanelAnswer : public IVisitorPanel {
+public:
+    void Setup(float delay) override {
+        auto menu = MenuDirector::instance;
+        if (!menu) return;
+        if (auto* panel = dynamic_cast<PanelSupervisor*>(menu->panelSupervisor.TryGet())) panel->Setup(delay);
+    }
+};
+
 }  // namespace
 
 int32_t PanelSupervisor::Offset() {
@@ -70,6 +81,8 @@ int32_t PanelSupervisor::Offset() {
 PanelSupervisor::PanelSupervisor() {
     RegisterInvokable("ActionStartSupervisionButton", [this] { ActionStartSupervisionButton(); });
 }
+
+void PanelSupervisor::BindSetup() { BindUnlessBound<VisitorPanelAnswer, IVisitorPanel>(); }
 
 void PanelSupervisor::OnEnable() {
     EventsManager::OnUpdate += EventsManager::ActionEvent(this, &PanelSupervisor::DoUpdate);

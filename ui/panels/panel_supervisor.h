@@ -101,6 +101,9 @@ public:
     static int32_t Offset();
 
     PanelSupervisor();
+    // Binds the floor's way to the scene's visitor panel (IVisitorPanel),
+    // which the menu director holds.
+    static void BindSetup();
     void OnEnable() override;
     void OnDisable() override;
 

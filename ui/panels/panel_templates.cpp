@@ -454,6 +454,7 @@ MenuDirector& BuildMenuDirector(engine::Transform& canvas) {
         director.panelGame = hud->GetComponent<PanelGame>();
     if (engine::GameObject* visitor = engine::Instantiate(kPanelSupervisorPath, &canvas))
         director.panelSupervisor = visitor->GetComponent<PanelSupervisor>();
+    PanelSupervisor::BindSetup();
     return director;
 }
 
