@@ -1,5 +1,6 @@
 #include "ui/panels/panel_templates.h"
 
+#include <functional>
 #include <string>
 
 #include "core/finger_swipe_anim.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text_label.h"
 #include "flow/game_scene.h"
 #include "ui/panels/menu_director.h"
@@ -22,6 +24,7 @@
 #include "ui/panels/panel_show_message.h"
 #include "ui/panels/panel_show_toast.h"
 #include "ui/panels/panel_splash.h"
+#include "ui/panels/panel_supervisor.h"
 #include "ui/widgets/flexible_ui_text_mesh.h"
 
 namespace game {
@@ -299,6 +302,130 @@ engine::GameObject& BuildPanelGame(engine::Transform* parent) {
     return object;
 }
 
+// --- The visitor's panel ---------------------------------------------------------
+
+// A button of the visitor's panel with its label; `press` runs on the live panel.
+engine::GameObject& VisitorButton(const std::string& name, engine::Transform& parent, engine::Vector2 size,
+                                  engine::Vector2 position, const char* term, PanelSupervisor& panel,
+                                  std::function<void(PanelSupervisor&)> press) {
+    engine::GameObject& object = Box(name, parent, size, position);
+    object.AddComponent<engine::Image>().SetColor(Color(0.3f, 0.75f, 0.35f, 0.95f));
+    Label("Text", object.transform(), size, {0.0f, 0.0f}, 40.0f, Color::White())
+        .SetText(engine::Localization::Translate(term));
+    engine::Ref<PanelSupervisor> handle(panel);
+    object.AddComponent<engine::Button>().onClick.AddListener([handle, press] {
+        if (handle) press(*handle.TryGet());
+    });
+    return object;
+}
+
+// A wheel of the roulette: its image turned by its own material's "_Offset".
+engine::Image& VisitorWheel(const std::string& name, engine::Transform& parent, Color color) {
+    engine::GameObject& object = Box(name, parent, {700.0f, 700.0f}, {0.0f, 0.0f});
+    auto& wheel = object.AddComponent<engine::Image>();
+    wheel.SetColor(color);
+    auto material = engine::Material::Create("UI/Roulette");
+    material->SetName(name);
+    material->SetFloat(PanelSupervisor::Offset(), 0.0f);
+    wheel.SetMaterial(material);
+    return wheel;
+}
+
+// The visitor's panel: a small countdown in the top left while the visitor
+// is away or visiting, and the roulette over the screen when he arrives.
+// The root has no graphic, so the level takes every touch beside the pages'
+// own. It stays hidden until the launch's set-up shows it.
+engine::GameObject& BuildPanelSupervisor(engine::Transform* parent) {
+    using Prize = RoulettePrizesInfo::PrizeTypes;
+    engine::GameObject& object = PanelRoot("PanelSupervisor", parent);
+    auto& panel = AddPanel<PanelSupervisor>(object, PanelTransitions::TypeTransitions::Fade,
+                                            PanelTransitions::TypeTransitions::Fade, 0.3f);
+    panel.characterChatInfo = engine::Resources::Load<CharacterChatInfo>("CharacterChatInfo");
+    panel.roulettePrizesInfo = engine::Resources::Load<RoulettePrizesInfo>("RoulettePrizesInfo");
+    const engine::Vector2 corner{-330.0f, 600.0f};
+
+    engine::GameObject& arriving = Box("ArrivingPanel", object.transform(), {380.0f, 220.0f}, corner);
+    arriving.AddComponent<engine::Image>().SetColor(Color(0.12f, 0.14f, 0.2f, 0.6f));
+    engine::GameObject& bar = Box("Slider", arriving.transform(), {340.0f, 30.0f}, {0.0f, 60.0f});
+    auto& slider = bar.AddComponent<engine::Slider>();
+    slider.SetMinValue(0.0f);
+    slider.SetMaxValue(1.0f);
+    panel.sliderBar = &slider;
+    panel.sliderTimer = &Label("Timer", arriving.transform(), {340.0f, 60.0f}, {0.0f, 10.0f}, 40.0f, Color::White());
+    panel.accelButton = VisitorButton("ButtonAccel", arriving.transform(), {300.0f, 80.0f}, {0.0f, -60.0f},
+                                      "ZefAccel", panel, [](PanelSupervisor& p) { p.ActionAccelButton(); })
+                            .GetComponent<engine::Button>();
+    panel.arrivingPanel = &arriving;
+
+    engine::GameObject& arrived = Box("ArrivedPanel", object.transform(), {380.0f, 220.0f}, corner);
+    arrived.AddComponent<engine::Image>().SetColor(Color(0.12f, 0.14f, 0.2f, 0.6f));
+    VisitorButton("ButtonStart", arrived.transform(), {300.0f, 100.0f}, {0.0f, 0.0f}, "ZefArrived", panel,
+                  [](PanelSupervisor& p) { p.ActionStartSupervisionButton(); });
+    panel.arrivedPanel = &arrived;
+
+    engine::GameObject& party = Box("PartyTimerPanel", object.transform(), {380.0f, 140.0f}, corner);
+    party.AddComponent<engine::Image>().SetColor(Color(0.6f, 0.35f, 0.85f, 0.7f));
+    panel.visitTimer = &Label("Timer", party.transform(), {340.0f, 100.0f}, {0.0f, 0.0f}, 48.0f, Color::White());
+    panel.partyTimerPanel = &party;
+
+    engine::GameObject& page = Box("RoulettePanel", object.transform(), {1000.0f, 1500.0f}, {0.0f, -100.0f});
+    page.AddComponent<engine::Image>().SetColor(Color(0.0f, 0.0f, 0.0f, 0.5f));
+    panel.roulettePanel = &page;
+
+    engine::GameObject& chat = Box("CharacterContent", page.transform(), {900.0f, 300.0f}, {0.0f, 550.0f});
+    chat.AddComponent<engine::Image>().SetColor(Color::White());
+    panel.character = Box("Character", chat.transform(), {240.0f, 240.0f}, {-310.0f, 0.0f}).AddComponent<engine::Image>();
+    panel.chatLabel = &Label("Chat", chat.transform(), {580.0f, 260.0f}, {120.0f, 0.0f}, 40.0f, Color::Black());
+    engine::Ref<PanelSupervisor> handle(panel);
+    auto& bubble = chat.AddComponent<engine::Button>();
+    bubble.onClick.AddListener([handle] {
+        if (handle) handle->RouletteNextStepAction();
+    });
+    panel.characterButton = &bubble;
+    panel.characterContent = &chat;
+
+    engine::GameObject& content = Box("RouletteContent", page.transform(), {1000.0f, 1100.0f}, {0.0f, -150.0f});
+    panel.rouletteContent = &content;
+    engine::GameObject& gatcha = Box("GatchaContent", content.transform(), {760.0f, 760.0f}, {0.0f, 100.0f});
+    gatcha.AddComponent<engine::Image>().SetColor(Color(1.0f, 0.85f, 0.3f, 1.0f));
+    panel.gatchaContent = &gatcha;
+    engine::GameObject& wheels = Box("Roulette", content.transform(), {700.0f, 700.0f}, {0.0f, 100.0f});
+    panel.roulette = &wheels;
+    panel.firstZefRoulettePrizes = &VisitorWheel("FirstZefRoulettePrizes", wheels.transform(), Color::White());
+    panel.repeatRoulettePrizes =
+        &VisitorWheel("RepeatRoulettePrizes", wheels.transform(), Color(0.85f, 0.95f, 1.0f, 1.0f));
+    panel.repeatRoulettePrizes->gameObject().SetActive(false);
+    panel.rouletteImage = panel.firstZefRoulettePrizes;
+    panel.stopRouletteButton = VisitorButton("ButtonStop", content.transform(), {320.0f, 110.0f}, {0.0f, -380.0f},
+                                             "ZefStop", panel, [](PanelSupervisor& p) { p.StopSpin(); })
+                                   .GetComponent<engine::Button>();
+
+    for (Prize type : {Prize::Resource, Prize::SpeedBurst, Prize::Zef, Prize::Fail}) {
+        engine::GameObject& view = Box(std::string("Prize") + std::to_string(static_cast<int32_t>(type)),
+                                       content.transform(), {500.0f, 200.0f}, {0.0f, 100.0f});
+        PanelSupervisor::PrizeResult result;
+        result.prizeType = type;
+        result.prizeContent = &view;
+        result.icon = Box("Icon", view.transform(), {150.0f, 150.0f}, {-150.0f, 0.0f}).AddComponent<engine::Image>();
+        result.amountLabel = &Label("Amount", view.transform(), {300.0f, 150.0f}, {80.0f, 0.0f}, 64.0f, Color::White());
+        view.SetActive(false);
+        panel.prizes.push_back(result);
+    }
+
+    engine::GameObject& repeat = Box("RepeatSpinContent", content.transform(), {900.0f, 300.0f}, {0.0f, -300.0f});
+    VisitorButton("ButtonRepeat", repeat.transform(), {380.0f, 120.0f}, {0.0f, 60.0f}, "ZefRepeat", panel,
+                  [](PanelSupervisor& p) { p.ActionRepeatSpinButton(); });
+    panel.noThanksButton = &VisitorButton("ButtonNoThanks", repeat.transform(), {300.0f, 90.0f}, {0.0f, -80.0f},
+                                          "NoThanks", panel, [](PanelSupervisor& p) { p.ActionNoRepeatSpinButton(); });
+    panel.repeatSpinContent = &repeat;
+
+    arrived.SetActive(false);
+    party.SetActive(false);
+    page.SetActive(false);
+    object.SetActive(false);
+    return object;
+}
+
 // The game scene's panels, asked for by the scene builder below the panels.
 class ScenePanelsAnswer : public IScenePanels {
 public:
@@ -313,6 +440,7 @@ void RegisterPanelTemplates() {
     engine::Resources::RegisterTemplate(kPanelLoadingPath, BuildLoading);
     engine::Resources::RegisterTemplate(kPanelSplashPath, BuildSplash);
     engine::Resources::RegisterTemplate(kPanelGamePath, BuildPanelGame);
+    engine::Resources::RegisterTemplate(kPanelSupervisorPath, BuildPanelSupervisor);
 }
 
 MenuDirector& BuildMenuDirector(engine::Transform& canvas) {
@@ -324,6 +452,9 @@ MenuDirector& BuildMenuDirector(engine::Transform& canvas) {
         director.panelShowToast = toast->GetComponent<PanelShowToast>();
     if (engine::GameObject* hud = engine::Instantiate(kPanelGamePath, &canvas))
         director.panelGame = hud->GetComponent<PanelGame>();
+    if (engine::GameObject* visitor = engine::Instantiate(kPanelSupervisorPath, &canvas))
+        director.panelSupervisor = visitor->GetComponent<PanelSupervisor>();
+    PanelSupervisor::BindSetup();
     return director;
 }
 

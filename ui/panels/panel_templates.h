@@ -17,6 +17,7 @@ inline constexpr const char* kPanelToastPath = "UI/Panels/PanelShowToast";
 inline constexpr const char* kPanelLoadingPath = "UI/Panels/PanelLoading";
 inline constexpr const char* kPanelSplashPath = "UI/Panels/PanelSplash";
 inline constexpr const char* kPanelGamePath = "UI/Panels/PanelGame";
+inline constexpr const char* kPanelSupervisorPath = "UI/Panels/PanelSupervisor";
 
 // Registers the templates, installs the template factory and answers the
 // game scene's request for its panels.
