@@ -526,10 +526,10 @@ private:
         auto upgrade = [&](const std::string& id, const char* field) -> const ShopUpgrade* {
             if (id.empty()) return nullptr;
             const ShopUpgrade* found = catalogue ? catalogue->GetUpgradeWithId(id) : nullptr;
-            if (!found) Fail("assistants", index, std::string(field) + ": no shop upgrade '" + id + "'");
+            if (!found) Fail("assistants", index, (*field ? std::string(field) + ": " : "") + "no shop upgrade '" + id + "'");
             return found;
         };
-        const ShopUpgrade* unlock = upgrade(entry.unlock, "unlock");
+        const ShopUpgrade* unlock = upgrade(entry.unlock, "");
         if (!unlock) Fail("assistants", index, "no shop upgrade '" + entry.unlock + "'");
         GameObject& object = GameObject::Create(entry.id, rootTransform);
         object.transform().SetLocalPosition(entry.position.ToVector());
