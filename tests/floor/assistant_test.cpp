@@ -3,6 +3,7 @@
 // obstacle and through an area once its barrier goes, and the records the
 // save lacked.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,10 +17,16 @@
 #include "floor/characters/assistant.h"
 #include "floor/economy/shop_upgrade.h"
 #include "floor/economy/upgrade_list.h"
+#include "floor/level/level_manager.h"
 #include "floor/level/level_navigation.h"
+#include "floor/level/level_report.h"
+#include "floor/player/touch_manager.h"
 #include "floor/stations/sink.h"
 #include "floor/stations/storage.h"
+#include "flow/game_scene.h"
 #include "flow/records/shop_upgrades_data.h"
+#include "flow/start_game_director.h"
+#include "ui/widgets/ui_templates.h"
 #include "zones_fixture.h"
 
 namespace game {
@@ -291,6 +298,54 @@ TEST_F(Assistants, TheTimeOfAWalkIsDistanceOverSpeedAtAnyFrameRate) {
         EXPECT_FLOAT_EQ(assistant.CalculateTimeDuration({6.0f, 0.0f, 8.0f}, 5.0f), 2.0f) << frame;
         EXPECT_FLOAT_EQ(assistant.CalculateTimeDuration({6.0f, 0.0f, 8.0f}, 0.0f), 0.0f) << frame;
     }
+}
+
+// The shipped floor: its mesh, its hires and their routes.
+class ShippedFloor : public testing_support::EngineTest {
+protected:
+    static constexpr float kStep = 0.02f;
+
+    void SetUp() override {
+        EventsManager::ResetAllForTests();
+        TouchManager::ResetForTests();
+        RegisterFloorTemplates();
+        RegisterUiTemplates();
+    }
+    void TearDown() override {
+        TouchManager::ResetForTests();
+        EventsManager::ResetAllForTests();
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) engine.Tick(kStep);
+    }
+};
+
+TEST_F(ShippedFloor, TheLevelBuildsItsMeshAndAHiredAssistantWalksItsRoute) {
+    LevelManager& level = LoadGameScene(engine.scenes());
+    Steps(static_cast<int>(StartGameDirector::Duration() / kStep) + 2);
+    auto& navigation = engine::Engine::Current().System<engine::NavigationSystem>();
+    ASSERT_TRUE(engine::Navigation::hasNavMesh());
+    const uint64_t built = navigation.meshVersion();
+
+    level.UnlockAll();
+    EXPECT_GT(navigation.meshVersion(), built);
+
+    Assistant* assistant = level.GetAssistant("64d50162-bae7-49ca-a81b-dc14524a6386");
+    ASSERT_NE(assistant, nullptr);
+    EXPECT_FALSE(assistant->gameObject().activeSelf());
+    level.SetupAssistant("64d50162-bae7-49ca-a81b-dc14524a6386");
+    ASSERT_TRUE(assistant->gameObject().activeSelf());
+    ASSERT_TRUE(assistant->_takeAssistantPoint);
+    const Vector3 goal = assistant->_takeAssistantPoint->position();
+    float nearest = 1e9f;
+    for (int i = 0; i < static_cast<int>(15.0f / kStep) && nearest > 0.5f; ++i) {
+        Steps(1);
+        const Vector3 at = assistant->transform().position();
+        nearest = std::min(nearest, std::hypot(at.x - goal.x, at.z - goal.z));
+    }
+    EXPECT_LE(nearest, 0.5f);
+    EXPECT_THAT(DescribeLevel(level, nullptr),
+                testing::HasSubstr("assistant-0: first route icecream-output -> money-input, carrying"));
 }
 
 }  // namespace
