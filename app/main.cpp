@@ -109,16 +109,12 @@ void PrintSummary(engine::Engine& engine, uint32_t seed, const std::string& data
     std::printf("  data directory: %s\n", dataDir.c_str());
     std::printf("  scene: %s\n", engine.scenes().GetActiveScene().name().c_str());
     if (start.playFrom)
-        std::printf("  play from: %.2f s\n", *start.playFrom);
+        std::printf("  intro ended: %.2f s\n", *start.playFrom);
     else
-        std::printf("  play from: not yet\n");
+        std::printf("  intro ended: no\n");
     if (replay)
         std::printf("  replay: %zu of %zu touch events played\n", replay->playedCount(), replay->eventCount());
     auto director = game::GameDirector::instance;
-    if (auto intro = director ? director->startGameDirector : nullptr; intro && intro->endedAt())
-        std::printf("  intro ended: %.2f s\n", *intro->endedAt());
-    else
-        std::printf("  intro ended: no\n");
     if (director && director->currentLevel)
         std::fputs(game::DescribeLevel(*director->currentLevel, director->playerManagerMe().TryGet()).c_str(), stdout);
     if (auto savings = game::SavingsManager::instance; savings && savings->offered)

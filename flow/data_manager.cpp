@@ -93,12 +93,16 @@ std::vector<std::string> DataManager::DocumentKeys() {
     return keys;
 }
 
+// Written straight from the members, without a tree of JSON values: the
+// same bytes, at a fraction of the cost in the frame that saves.
 std::string DataManager::DocumentText() const {
-    engine::json::Json document = engine::json::Json::object();
-    PlayerDirector::DocumentFields(std::as_const(director), [&document](const char* name, const auto& value, const auto&) {
-        document[name] = engine::json::ToJsonValue(value);
+    std::string text = "{";
+    PlayerDirector::DocumentFields(std::as_const(director), [&text](const char* name, const auto& value, const auto&) {
+        if (text.size() > 1) text += ',';
+        engine::json::AppendMember(text, name, value);
     });
-    return engine::json::Dump(document);
+    text += '}';
+    return text;
 }
 
 // The frame does not wait for the disk: the store commits the document

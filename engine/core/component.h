@@ -86,10 +86,19 @@ public:
     virtual void OnApplicationQuit() {}
 
     // Direct engine ticks, for the few components that do not go through the
-    // game's event hub (the tick relay, billboards).
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // game's event hub (the tick relay, billboards). The defaults do nothing
+    // but note that this behaviour does not tick there, so the frame stops
+    // calling it there, and a behaviour that ticks nowhere leaves the
+    // frame's list; an override need not (and should not) call them.
+    virtual void Update() { idleTicks |= kUpdateTick; }
+    virtual void FixedUpdate() { idleTicks |= kFixedUpdateTick; }
+    virtual void LateUpdate() { idleTicks |= kLateUpdateTick; }
+    static constexpr uint8_t kUpdateTick = 1;
+    static constexpr uint8_t kFixedUpdateTick = 2;
+    static constexpr uint8_t kLateUpdateTick = 4;
+    static constexpr uint8_t kEveryTick = kUpdateTick | kFixedUpdateTick | kLateUpdateTick;
+    // False once the default of that tick (one of k*Tick) ran.
+    bool Ticks(uint8_t tick) const { return (idleTicks & tick) == 0; }
 
     // The defaults do nothing but note that this behaviour does not listen,
     // so the trigger pass stops calling it there; an override need not (and
@@ -140,6 +149,7 @@ private:
     bool started = false;
     bool startQueued = false;
     uint8_t deafToTriggers = 0;
+    uint8_t idleTicks = 0;
     size_t tickIndex = static_cast<size_t>(-1);
 };
 

@@ -61,7 +61,7 @@ void Engine::RunPhase(FramePhase phase) {
 }
 
 void Engine::RegisterTicking(Behaviour& behaviour) {
-    if (behaviour.tickIndex != kNoTick) return;
+    if (behaviour.tickIndex != kNoTick || behaviour.idleTicks == Behaviour::kEveryTick) return;
     behaviour.tickIndex = ticking.size();
     ticking.push_back(&behaviour);
 }
@@ -74,11 +74,11 @@ void Engine::UnregisterTicking(Behaviour& behaviour) {
 }
 
 template <class Fn>
-void Engine::ForEachTicking(Fn&& fn) {
+void Engine::ForEachTicking(uint8_t tick, Fn&& fn) {
     size_t count = ticking.size();  // behaviours enabled during the pass wait for the next frame
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = ticking[i];
-        if (!b || !b->started) continue;
+        if (!b || !b->started || !b->Ticks(tick)) continue;
         try {
             fn(*b);
         } catch (const std::exception& e) {
@@ -86,6 +86,9 @@ void Engine::ForEachTicking(Fn&& fn) {
         } catch (...) {
             Log::Error("Unknown exception in " + b->GetName());
         }
+        // One that ticks nowhere leaves the list (the slot empties, so the
+        // pass's indices hold); enabling it again does not bring it back.
+        if (ticking[i] == b && b->idleTicks == Behaviour::kEveryTick) UnregisterTicking(*b);
     }
 }
 
@@ -175,19 +178,19 @@ void Engine::Tick(float realDeltaSeconds) {
         t.fixedAccumulator = std::max(0.0f, t.fixedAccumulator - t.fixedDeltaTime);
         t.fixedTime += t.fixedDeltaTime;
         t.inFixedStep = true;
-        ForEachTicking([](Behaviour& b) { b.FixedUpdate(); });
+        ForEachTicking(Behaviour::kFixedUpdateTick, [](Behaviour& b) { b.FixedUpdate(); });
         RunPhase(FramePhase::FixedStep);
         RunPhase(FramePhase::AfterFixedStep);
         t.inFixedStep = false;
     }
     // 5. Update.
-    ForEachTicking([](Behaviour& b) { b.Update(); });
+    ForEachTicking(Behaviour::kUpdateTick, [](Behaviour& b) { b.Update(); });
     // 6-8. Navigation and animation, resumed waits, tweens.
     RunPhase(FramePhase::AfterUpdate);
     RunPhase(FramePhase::Resume);
     RunPhase(FramePhase::Tweens);
     // 9. LateUpdate.
-    ForEachTicking([](Behaviour& b) { b.LateUpdate(); });
+    ForEachTicking(Behaviour::kLateUpdateTick, [](Behaviour& b) { b.LateUpdate(); });
     RunPhase(FramePhase::AfterLateUpdate);
     // 10. Render.
     RunPhase(FramePhase::Render);
@@ -195,8 +198,8 @@ void Engine::Tick(float realDeltaSeconds) {
     RunPhase(FramePhase::EndOfFrame);
     RunDestroys();
     Guarded("scene loading", [this] { sceneManager.EndOfFrame(); });
-    std::erase(ticking, nullptr);
-    for (size_t i = 0; i < ticking.size(); ++i) ticking[i]->tickIndex = i;
+    if (std::erase(ticking, nullptr) != 0)
+        for (size_t i = 0; i < ticking.size(); ++i) ticking[i]->tickIndex = i;
 }
 
 void Engine::RunFrames(int frames, float frameSeconds) {

@@ -98,7 +98,7 @@ private:
     void RunStarts();
     void RunDestroys();
     template <class Fn>
-    void ForEachTicking(Fn&& fn);
+    void ForEachTicking(uint8_t tick, Fn&& fn);
 
     TimeState timeState;
     SceneManager sceneManager;

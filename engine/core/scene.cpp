@@ -1,6 +1,7 @@
 #include "engine/core/scene.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/core/engine.h"
@@ -103,7 +104,15 @@ void Scene::DestroyAll() {
 }
 
 void Scene::RemoveObjects(const std::vector<GameObject*>& gone) {
-    std::erase_if(objects, [&](const auto& o) { return std::find(gone.begin(), gone.end(), o.get()) != gone.end(); });
+    // A whole level's subtree goes at the end of a run: looked up sorted, so
+    // the pass does not cost the scene's objects times the subtree's.
+    if (gone.size() <= 8) {
+        std::erase_if(objects, [&](const auto& o) { return std::find(gone.begin(), gone.end(), o.get()) != gone.end(); });
+        return;
+    }
+    std::vector<GameObject*> sorted = gone;
+    std::sort(sorted.begin(), sorted.end(), std::less<>{});
+    std::erase_if(objects, [&](const auto& o) { return std::binary_search(sorted.begin(), sorted.end(), o.get(), std::less<>{}); });
 }
 
 // ---- wake batches ----

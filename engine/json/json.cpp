@@ -1,5 +1,6 @@
 #include "engine/json/json.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -22,19 +23,23 @@ std::string_view KindName(const Json& value) {
     }
     return "an unknown value";
 }
+
+// The double closest to a finite float's shortest decimal. That decimal has
+// at most nine digits, and every such decimal names a distinct double, so
+// the double prints back as that very decimal.
+double ClosestDouble(float value) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    double closest = 0.0;
+    std::from_chars(text, written.ptr, closest);
+    return closest;
+}
 }  // namespace
 
 Json FloatToJson(float value) {
     if (!std::isfinite(value))
         return Json(static_cast<double>(value));  // dumped as null
-    // The float's shortest decimal has at most nine digits, and every such
-    // decimal names a distinct double, so the double read from it prints
-    // back as that very decimal.
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double closest = 0.0;
-    std::from_chars(text, written.ptr, closest);
-    return Json(closest);
+    return Json(ClosestDouble(value));
 }
 
 std::string ShortestFloat(float value) { return Dump(FloatToJson(value)); }
@@ -88,5 +93,53 @@ bool Parse(std::string_view text, Json& parsed, std::string& error) {
 }
 
 std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+void AppendString(std::string& out, std::string_view text) {
+    // Printable ASCII without a quote or a backslash is written as it is;
+    // anything else (escapes, UTF-8, bytes that are not UTF-8) is left to
+    // the JSON library's own writer, so the bytes are always Dump's.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += Dump(Json(std::string(text)));
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+void AppendInteger(std::string& out, int64_t value) {
+    char text[24];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    out.append(text, written.ptr);
+}
+
+void AppendUnsigned(std::string& out, uint64_t value) {
+    char text[24];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    out.append(text, written.ptr);
+}
+
+void AppendDouble(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    // The JSON library's own shortest form, as its writer prints a double.
+    char text[64];
+    char* end = nlohmann::detail::to_chars(text, text + sizeof text, value);
+    out.append(text, static_cast<size_t>(end - text));
+}
+
+void AppendFloat(std::string& out, float value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    AppendDouble(out, ClosestDouble(value));
+}
 
 }  // namespace engine::json

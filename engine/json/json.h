@@ -241,9 +241,75 @@ bool Parse(std::string_view text, Json& parsed, std::string& error);
 // Compact text; bytes that are not UTF-8 become U+FFFD instead of throwing.
 std::string Dump(const Json& value);
 
+// Appends the text Dump would give for a JSON string, a whole number, a
+// double or a float's shortest decimal (FloatToJson), without building a
+// Json value.
+void AppendString(std::string& out, std::string_view text);
+void AppendInteger(std::string& out, int64_t value);
+void AppendUnsigned(std::string& out, uint64_t value);
+void AppendDouble(std::string& out, double value);
+void AppendFloat(std::string& out, float value);
+
+// Appends the very text Dump(ToJsonValue(value)) gives, written straight
+// from the value: no tree of Json values is built and taken down, which is
+// most of the cost of writing a record.
+template <class T>
+void AppendJson(std::string& out, const T& value);
+
+// Appends `"name":value`, a member of an object being written.
+template <class T>
+void AppendMember(std::string& out, std::string_view name, const T& value) {
+    AppendString(out, name);
+    out += ':';
+    AppendJson(out, value);
+}
+
+template <class T>
+void AppendJson(std::string& out, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+        AppendJson(out, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_same_v<T, float>) {
+        AppendFloat(out, value);
+    } else if constexpr (std::is_same_v<T, double>) {
+        AppendDouble(out, value);
+    } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+        AppendInteger(out, value);
+    } else if constexpr (std::is_integral_v<T>) {
+        AppendUnsigned(out, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        AppendString(out, value);
+    } else if constexpr (IsVector<T>::value) {
+        out += '[';
+        bool first = true;
+        for (const auto& element : value) {
+            if (!first)
+                out += ',';
+            first = false;
+            AppendJson(out, element);
+        }
+        out += ']';
+    } else {
+        static_assert(Record<T>, "a record field must be bool, a number, an enum, std::string, "
+                                 "std::vector or a FROSTWORKS_RECORD");
+        out += '{';
+        bool first = true;
+        FrostworksVisitFields(value, [&out, &first](const char* name, const auto& field) {
+            if (!first)
+                out += ',';
+            first = false;
+            AppendMember(out, name, field);
+        });
+        out += '}';
+    }
+}
+
 template <Record T>
 std::string ToJson(const T& record) {
-    return Dump(ToJsonValue(record));
+    std::string text;
+    AppendJson(text, record);
+    return text;
 }
 
 // Fills an existing record from the text: keys present overwrite their

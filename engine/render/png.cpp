@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include <zlib.h>
@@ -156,7 +155,7 @@ std::vector<uint8_t> EncodePng(const PngImage& image) {
     return out;
 }
 
-PngImage DecodePng(std::span<const uint8_t> bytes) {
+PngChunks ReadPngChunks(std::span<const uint8_t> bytes) {
     if (bytes.size() < kSignature.size() || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin()))
         throw PngError("PNG: the file does not start with the PNG signature.");
     size_t at = kSignature.size();
@@ -199,15 +198,19 @@ PngImage DecodePng(std::span<const uint8_t> bytes) {
         }
     }
     if (packed.empty()) throw PngError("PNG: the file holds no image data.");
+    return PngChunks{int32_t(width), int32_t(height), ChannelsOf(colorType), std::move(packed)};
+}
 
+PngImage InflatePng(const PngChunks& chunks) {
     PngImage image;
-    image.width = int32_t(width);
-    image.height = int32_t(height);
-    image.channels = ChannelsOf(colorType);
-    const size_t stride = size_t(width) * size_t(image.channels);
-    std::vector<uint8_t> raw = Inflate(packed, size_t(height) * (stride + 1));
+    image.width = chunks.width;
+    image.height = chunks.height;
+    image.channels = chunks.channels;
+    const size_t height = size_t(chunks.height);
+    const size_t stride = size_t(image.width) * size_t(image.channels);
+    std::vector<uint8_t> raw = Inflate(chunks.packed, height * (stride + 1));
     Unfilter(raw, height, stride, size_t(image.channels));
-    image.pixels.reserve(size_t(height) * stride);
+    image.pixels.reserve(height * stride);
     for (size_t row = 0; row < height; ++row) {
         const auto line = raw.begin() + std::ptrdiff_t(row * (stride + 1) + 1);
         image.pixels.insert(image.pixels.end(), line, line + std::ptrdiff_t(stride));
@@ -215,12 +218,32 @@ PngImage DecodePng(std::span<const uint8_t> bytes) {
     return image;
 }
 
-PngImage ReadPngFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
+PngImage DecodePng(std::span<const uint8_t> bytes) { return InflatePng(ReadPngChunks(bytes)); }
+
+std::vector<uint8_t> ReadPngBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) throw PngError("PNG: '" + path.string() + "' can't be opened.");
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::streamoff size = file.tellg();
+    std::vector<uint8_t> bytes(size > 0 ? size_t(size) : 0);
+    file.seekg(0);
+    if (size < 0 || !file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size())))
+        throw PngError("PNG: '" + path.string() + "' can't be read.");
+    return bytes;
+}
+
+PngChunks ReadPngFileChunks(const std::filesystem::path& path) {
+    const std::vector<uint8_t> bytes = ReadPngBytes(path);
     try {
-        return DecodePng(bytes);
+        return ReadPngChunks(bytes);
+    } catch (const PngError& e) {
+        throw PngError(std::string(e.what()) + " (" + path.string() + ")");
+    }
+}
+
+PngImage ReadPngFile(const std::filesystem::path& path) {
+    const PngChunks chunks = ReadPngFileChunks(path);
+    try {
+        return InflatePng(chunks);
     } catch (const PngError& e) {
         throw PngError(std::string(e.what()) + " (" + path.string() + ")");
     }
@@ -251,15 +274,21 @@ PngImage ImageOfTexture(const Texture2D& texture) {
     return image;
 }
 
-Ref<Texture2D> TextureOfImage(const PngImage& image) {
+std::vector<Color32> PixelsOfImage(const PngImage& image) {
     std::vector<Color32> pixels(size_t(image.width) * size_t(image.height));
     for (int32_t row = 0; row < image.height; ++row)
         for (int32_t x = 0; x < image.width; ++x)
             pixels[size_t(image.height - 1 - row) * size_t(image.width) + size_t(x)] = image.At(x, row);
-    const bool alpha = image.channels == 2 || image.channels == 4;
-    Ref<Texture2D> texture =
-        Texture2D::Create(image.width, image.height, alpha ? TextureFormat::RGBA32 : TextureFormat::RGB24);
-    texture->SetPixels32(pixels);
+    return pixels;
+}
+
+TextureFormat TextureFormatOf(int32_t channels) {
+    return channels == 2 || channels == 4 ? TextureFormat::RGBA32 : TextureFormat::RGB24;
+}
+
+Ref<Texture2D> TextureOfImage(const PngImage& image) {
+    Ref<Texture2D> texture = Texture2D::Create(image.width, image.height, TextureFormatOf(image.channels));
+    texture->SetPixels32(PixelsOfImage(image));
     texture->Apply();
     return texture;
 }

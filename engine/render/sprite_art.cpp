@@ -1,6 +1,8 @@
 #include "engine/render/sprite_art.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 #include <system_error>
 
 #include "engine/assets/resources.h"
@@ -18,8 +20,21 @@ Ref<Sprite> LoadSpriteArt(std::string_view name) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return {};
     try {
-        Ref<Texture2D> texture = TextureOfImage(ReadPngFile(file));
+        // The file and its chunks are checked now; the pixels are inflated
+        // when something first reads them, which a run without a window
+        // never does.
+        auto chunks = std::make_shared<const PngChunks>(ReadPngFileChunks(file));
+        Ref<Texture2D> texture = Texture2D::Create(chunks->width, chunks->height, TextureFormatOf(chunks->channels));
         texture->SetName(std::string(name));
+        texture->DeferPixels([chunks, file] {
+            try {
+                return PixelsOfImage(InflatePng(*chunks));
+            } catch (const PngError& e) {
+                Log::Warning("The sprite art " + file.string() + " is drawn transparent: " + e.what());
+                return std::vector<Color32>(size_t(chunks->width) * size_t(chunks->height), Color32(0, 0, 0, 0));
+            }
+        });
+        texture->Apply();
         return Sprite::Create(texture, Rect{0.0f, 0.0f, static_cast<float>(texture->width()),
                                             static_cast<float>(texture->height())});
     } catch (const PngError& e) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/render/render_assets.h"
@@ -82,6 +83,25 @@ Texture2D::Texture2D(int32_t width, int32_t height, TextureFormat format, bool /
     pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), fill);
 }
 
+void Texture2D::DeferPixels(std::function<std::vector<Color32>()> source) { deferred = std::move(source); }
+
+std::vector<Color32>& Texture2D::Pixels() const {
+    if (!deferred) return pixels;
+    // Taken out first: a source that reads this texture sees the grey.
+    const auto source = std::exchange(deferred, nullptr);
+    try {
+        std::vector<Color32> made = source();
+        if (made.size() == pixels.size()) {
+            pixels = std::move(made);
+            if (textureFormat == TextureFormat::RGB24)
+                for (Color32& c : pixels) c.a = 255;
+        }
+    } catch (const std::exception& e) {
+        Log::Warning("Texture2D '" + name() + "': its pixels could not be made (" + e.what() + ").");
+    }
+    return pixels;
+}
+
 Ref<Texture2D> Texture2D::Create(int32_t width, int32_t height, TextureFormat format, bool mipChain) {
     return AdoptRenderAsset(std::make_unique<Texture2D>(width, height, format, mipChain));
 }
@@ -89,21 +109,25 @@ Ref<Texture2D> Texture2D::Create(int32_t width, int32_t height, TextureFormat fo
 Color Texture2D::GetPixel(int32_t x, int32_t y) const {
     int32_t cx = WrapIndex(x, texWidth, wrapMode);
     int32_t cy = WrapIndex(y, texHeight, wrapMode);
-    return pixels[static_cast<size_t>(cy) * static_cast<size_t>(texWidth) + static_cast<size_t>(cx)];
+    return Pixels()[static_cast<size_t>(cy) * static_cast<size_t>(texWidth) + static_cast<size_t>(cx)];
 }
 
 void Texture2D::SetPixel(int32_t x, int32_t y, Color color) {
     if (x < 0 || y < 0 || x >= texWidth || y >= texHeight) return;
     Color32 c = color;
     if (textureFormat == TextureFormat::RGB24) c.a = 255;
-    pixels[static_cast<size_t>(y) * static_cast<size_t>(texWidth) + static_cast<size_t>(x)] = c;
+    Pixels()[static_cast<size_t>(y) * static_cast<size_t>(texWidth) + static_cast<size_t>(x)] = c;
 }
 
-std::vector<Color32> Texture2D::GetPixels32() const { return pixels; }
+std::vector<Color32> Texture2D::GetPixels32() const { return Pixels(); }
 
-std::vector<Color> Texture2D::GetPixels() const { return {pixels.begin(), pixels.end()}; }
+std::vector<Color> Texture2D::GetPixels() const {
+    const std::vector<Color32>& all = Pixels();
+    return {all.begin(), all.end()};
+}
 
 void Texture2D::SetPixels32(const std::vector<Color32>& colors) {
+    deferred = nullptr;  // these replace whatever was to come
     if (colors.size() != pixels.size())
         throw std::invalid_argument("Texture2D::SetPixels32 needs " + std::to_string(pixels.size()) +
                                     " pixels, got " + std::to_string(colors.size()) + ".");
@@ -133,13 +157,13 @@ void Texture2D::ReadPixels(Rect source, int32_t destX, int32_t destY, bool /*rec
     if (destX < 0 || destY < 0 || destX + w > texWidth || destY + h > texHeight)
         throw std::out_of_range("Texture2D::ReadPixels: the destination lies outside the texture.");
     const std::vector<Color32>& src = from->colorBuffer();
+    std::vector<Color32>& to = Pixels();
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x) {
             Color32 c = src[static_cast<size_t>(sy + y) * static_cast<size_t>(from->width()) +
                             static_cast<size_t>(sx + x)];
             if (textureFormat == TextureFormat::RGB24) c.a = 255;
-            pixels[static_cast<size_t>(destY + y) * static_cast<size_t>(texWidth) + static_cast<size_t>(destX + x)] =
-                c;
+            to[static_cast<size_t>(destY + y) * static_cast<size_t>(texWidth) + static_cast<size_t>(destX + x)] = c;
         }
 }
 

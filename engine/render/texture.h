@@ -6,6 +6,7 @@
 // screen positions count from the lower-left.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -86,6 +87,13 @@ public:
     void Apply(bool updateMipmaps = true);
     uint64_t revision() const { return applied; }
 
+    // Pixels made only when first read or written (art loaded at start that a
+    // run without a window never draws): `source` gives width × height
+    // pixels, bottom row first; what it gives of another size, or a throw,
+    // leaves the texture's fresh grey.
+    void DeferPixels(std::function<std::vector<Color32>()> source);
+    bool pixelsDeferred() const { return static_cast<bool>(deferred); }
+
     // Copies `source` (pixels of the active render texture) to (destX, destY)
     // of this texture. No active render texture: a warning and nothing read.
     // A source outside the render texture or a destination outside this one
@@ -93,8 +101,12 @@ public:
     void ReadPixels(Rect source, int32_t destX, int32_t destY, bool recalculateMipMaps = true);
 
 private:
+    // The pixels, made first when they were deferred.
+    std::vector<Color32>& Pixels() const;
+
     TextureFormat textureFormat;
-    std::vector<Color32> pixels;
+    mutable std::vector<Color32> pixels;
+    mutable std::function<std::vector<Color32>()> deferred;
     uint64_t applied = 0;
 };
 

@@ -19,6 +19,9 @@ void NotificationScheduler::RegisterChannel(const std::string& id, const std::st
                                 "' is outside 0..5.");
     NotificationChannel channel{id, name, importance, description};
     auto it = std::find_if(channels.begin(), channels.end(), [&](const auto& c) { return c.id == id; });
+    // A channel registered again as it was (each start registers them all)
+    // changes nothing that needs writing.
+    if (it != channels.end() && *it == channel) return;
     if (it != channels.end())
         *it = std::move(channel);
     else

@@ -19,6 +19,8 @@ struct NotificationChannel {
     std::string name;
     int32_t importance = 3;  // 0 (none) to 5 (urgent); 4 is "high"
     std::string description;
+
+    bool operator==(const NotificationChannel&) const = default;
 };
 
 struct LocalNotification {

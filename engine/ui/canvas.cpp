@@ -29,6 +29,14 @@ bool Canvas::isRootCanvas() const {
     return root;
 }
 
+CanvasScaler* Canvas::Scaler() const {
+    if (scalerCheckedAt != GameObject::HierarchyVersion()) {
+        scalerCheckedAt = GameObject::HierarchyVersion();
+        scaler = GetComponent<CanvasScaler>();
+    }
+    return scaler;
+}
+
 Canvas& Canvas::rootCanvas() {
     Canvas* root = this;
     for (Transform* p = transform().parent(); p; p = p->parent())
@@ -69,7 +77,7 @@ void Canvas::ForceUpdateCanvases() {
 
 void Canvas::OnEnable() {
     UISystem::Get().AddCanvas(*this);
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->IsActive()) scaler->Handle();
+    if (CanvasScaler* found = Scaler(); found && found->IsActive()) found->Handle();
     if (isRootCanvas()) UpdateRootRect();
 }
 
@@ -81,7 +89,7 @@ void Canvas::UpdateRootRect() {
     if (renderMode == RenderMode::WorldSpace) return;
     RectTransform* rt = TryRectTransform();
     if (!rt) return;
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->IsActive()) scaler->Handle();
+    if (CanvasScaler* found = Scaler(); found && found->IsActive()) found->Handle();
     float scale = scaleFactor > 0.0f ? scaleFactor : 1.0f;
     Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
 

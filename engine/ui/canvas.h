@@ -19,6 +19,7 @@
 namespace engine {
 
 class Camera;
+class CanvasScaler;
 
 enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
@@ -58,8 +59,14 @@ public:
     void UpdateRootRect();
 
 private:
+    // The scaler on this object, searched again only after a component was
+    // added or destroyed (the root rect is laid out twice a frame).
+    CanvasScaler* Scaler() const;
+
     mutable uint64_t rootCheckedAt = 0;  // GameObject::StateVersion of the last search
     mutable bool root = true;
+    mutable uint64_t scalerCheckedAt = 0;  // GameObject::HierarchyVersion of the last search
+    mutable CanvasScaler* scaler = nullptr;
 };
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -205,6 +208,61 @@ TEST(JsonRecord, NonFiniteFloatsAreWrittenAsNullAndReadAsNaN) {
     EXPECT_NE(text.find(R"("speed":null)"), std::string::npos);
     ASSERT_TRUE(FromJsonOverwrite(text, sample));
     EXPECT_TRUE(std::isnan(sample.speed));
+}
+
+}  // namespace engine::json
+
+namespace engine::json {
+
+namespace {
+
+template <class T>
+void ExpectWrittenAsDumped(const T& value, const std::string& what) {
+    std::string written;
+    AppendJson(written, value);
+    EXPECT_EQ(written, Dump(ToJsonValue(value))) << what;
+}
+
+}  // namespace
+
+// The direct writer and the tree's Dump give the same bytes: stored
+// documents must not change with the way they are written.
+TEST(JsonWriter, WritesTheSameBytesAsTheDumpedTree) {
+    const std::string strings[] = {
+        "",          "plain text 123", "quote \" here", "back\\slash", "tab\tnew\nline\r", "\b\f",
+        "\x01\x1f",  "\x7f",           "Zoé ¡hola! 雪",  "a\xff",       std::string("nul\0in", 6),
+        "\xe2\x82",  "{\"k\":[1]}",
+    };
+    for (const auto& text : strings)
+        ExpectWrittenAsDumped(text, text);
+
+    for (const auto& c : kFloatCases)
+        ExpectWrittenAsDumped(c.value, c.text);
+    for (const float value : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                              std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::max(),
+                              std::numeric_limits<float>::denorm_min()})
+        ExpectWrittenAsDumped(value, "float special");
+    for (uint64_t bits = 0; bits < 0xff800000u; bits += 99991) {
+        const float value = std::bit_cast<float>(static_cast<uint32_t>(bits));
+        ExpectWrittenAsDumped(value, std::to_string(bits));
+    }
+    for (const double value : {0.0, -0.0, 0.25, 1e300, -1e-300, 1.0 / 3.0, 123456789.0,
+                               std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()})
+        ExpectWrittenAsDumped(value, std::to_string(value));
+
+    ExpectWrittenAsDumped(std::numeric_limits<int64_t>::min(), "int64 min");
+    ExpectWrittenAsDumped(std::numeric_limits<int64_t>::max(), "int64 max");
+    ExpectWrittenAsDumped(std::numeric_limits<uint64_t>::max(), "uint64 max");
+    ExpectWrittenAsDumped(std::numeric_limits<int8_t>::min(), "int8 min");
+    ExpectWrittenAsDumped(uint8_t{200}, "uint8");
+    ExpectWrittenAsDumped(true, "true");
+    ExpectWrittenAsDumped(CoinType::Gems, "enum");
+
+    ExpectWrittenAsDumped(Filled(), "filled record");
+    ExpectWrittenAsDumped(Sample{}, "default record");
+    ExpectWrittenAsDumped(Empty{}, "empty record");
+    ExpectWrittenAsDumped(std::vector<Sample>{}, "empty list");
+    ExpectWrittenAsDumped(std::vector<std::vector<int32_t>>{{}, {1, 2}, {-3}}, "nested lists");
 }
 
 }  // namespace engine::json

@@ -293,3 +293,56 @@ TEST_F(ObjectTest, DestroyingFromCallbacksIsSafe) {
     EXPECT_FALSE(rc);
     EXPECT_FALSE(rd);
 }
+
+namespace {
+
+// Overrides one tick each; the frame notes the others as idle.
+struct UpdateOnly : Behaviour {
+    void Update() override { calls.push_back("Update"); }
+};
+struct FixedOnly : Behaviour {
+    void FixedUpdate() override { calls.push_back("FixedUpdate"); }
+};
+struct LateOnly : Behaviour {
+    void LateUpdate() override { calls.push_back("LateUpdate"); }
+};
+struct TicksNowhere : Behaviour {
+    void Start() override { calls.push_back("Start"); }
+    void OnEnable() override { calls.push_back("OnEnable"); }
+};
+
+}  // namespace
+
+// Behaviours that tick nowhere leave the frame's list, those that tick
+// somewhere keep ticking there in order, through disabling and enabling.
+TEST_F(ObjectTest, TicksReachOnlyWhatOverridesThemAndKeepTheirOrder) {
+    GameObject& go = GameObject::Create("go");
+    auto& nowhere = go.AddComponent<TicksNowhere>();
+    auto& late = go.AddComponent<LateOnly>();
+    auto& update = go.AddComponent<UpdateOnly>();
+    auto& fixed = go.AddComponent<FixedOnly>();
+    const auto step = [this] {
+        calls.clear();
+        engine.Tick(engine.time().fixedDeltaTime);  // one fixed step a frame
+    };
+    step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"Start", "FixedUpdate", "Update", "LateUpdate"}));
+    for (int round = 0; round < 3; ++round) {
+        go.SetActive(false);
+        go.SetActive(true);
+        step();
+        EXPECT_EQ(calls, (std::vector<std::string>{"FixedUpdate", "Update", "LateUpdate"})) << round;
+    }
+    EXPECT_FALSE(nowhere.Ticks(Behaviour::kUpdateTick));
+    EXPECT_FALSE(nowhere.Ticks(Behaviour::kFixedUpdateTick));
+    EXPECT_FALSE(nowhere.Ticks(Behaviour::kLateUpdateTick));
+    EXPECT_TRUE(update.Ticks(Behaviour::kUpdateTick));
+    EXPECT_FALSE(update.Ticks(Behaviour::kLateUpdateTick));
+    EXPECT_TRUE(late.Ticks(Behaviour::kLateUpdateTick));
+    EXPECT_TRUE(fixed.Ticks(Behaviour::kFixedUpdateTick));
+
+    // Destroying one that ticks mid-list leaves the others' order whole.
+    DestroyNow(update);
+    step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"FixedUpdate", "LateUpdate"}));
+}

@@ -109,6 +109,12 @@ protected:
             .write(reinterpret_cast<const char*>(good.data()), std::streamsize(good.size()));
         std::ofstream(root / "Sprites" / "Broken.png", std::ios::binary)
             .write(reinterpret_cast<const char*>(good.data()), 20);
+        // Sound chunks and checksums around image data that does not inflate.
+        std::vector<uint8_t> garbled = PngStart(4, 2, 6);
+        PutPngChunk(garbled, "IDAT", {0x78, 0x9c, 0xff, 0xff, 0xff, 0xff});
+        PutPngChunk(garbled, "IEND", {});
+        std::ofstream(root / "Sprites" / "Garbled.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(garbled.data()), std::streamsize(garbled.size()));
         engine::Resources::SetAssetRoot(root);
     }
     void TearDown() override {
@@ -135,6 +141,28 @@ TEST_F(SpriteArt, AuthoredPicturesBecomeSpritesAndBrokenOnesLeaveThePlaceholder)
         EXPECT_FALSE(engine::LoadSpriteArt(c.name)) << c.name;
         EXPECT_EQ(log.Contains("Broken.png", engine::LogLevel::Warning), c.warns) << c.name;
     }
+}
+
+// Loading checks the file and reads its size; the pixels are inflated only
+// when first read, and image data that turns out damaged then reads as
+// transparent, with a warning naming the file.
+TEST_F(SpriteArt, PixelsAreInflatedOnFirstReadAndDamagedDataReadsTransparent) {
+    engine::Ref<engine::Sprite> good = engine::LoadSpriteArt("Good");
+    ASSERT_TRUE(good);
+    EXPECT_TRUE(good->texture()->pixelsDeferred());
+    EXPECT_EQ(good->texture()->GetPixel(3, 1), engine::Color(Color32(90, 90, 90, 90)));
+    EXPECT_FALSE(good->texture()->pixelsDeferred());
+
+    engine::Ref<engine::Sprite> garbled = engine::LoadSpriteArt("Garbled");
+    ASSERT_TRUE(garbled);
+    EXPECT_EQ(garbled->texture()->width(), 4);
+    EXPECT_EQ(garbled->texture()->height(), 2);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u);
+    EXPECT_EQ(garbled->texture()->GetPixels32(), std::vector<Color32>(8, Color32(0, 0, 0, 0)));
+    EXPECT_TRUE(log.Contains("Garbled.png", engine::LogLevel::Warning));
+    log.Clear();
+    garbled->texture()->GetPixels32();
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0u) << "the warning comes once";
 }
 
 }  // namespace

@@ -329,3 +329,28 @@ TEST_F(SdkNotifications, ACorruptFileIsSetAsideAndTheScheduleStartsEmpty) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Each start registers every channel again; one registered as it was
+// changes nothing, so the file is not written again, and a changed one is.
+TEST_F(SdkNotifications, RegisteringAChannelAsItWasWritesNothing) {
+    const fs::path file = dir.path / "notifications.json";
+    {
+        FileNotifications first(dir.path);
+        first.RegisterChannel("mainChannel", "Default Channel", 4, "Generic notifications");
+    }
+    ASSERT_TRUE(fs::exists(file));
+    FileNotifications second(dir.path);
+    fs::remove(file);
+    second.RegisterChannel("mainChannel", "Default Channel", 4, "Generic notifications");
+    EXPECT_FALSE(fs::exists(file));
+    second.RegisterChannel("mainChannel", "Default Channel", 3, "Generic notifications");
+    EXPECT_TRUE(fs::exists(file));
+    ASSERT_EQ(second.Channels().size(), 1u);
+    EXPECT_EQ(second.Channels()[0].importance, 3);
+}
+
+}  // namespace
+}  // namespace engine

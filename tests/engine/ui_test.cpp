@@ -103,6 +103,25 @@ const RectCase kRectCases[] = {
     {"stretched across", {0, 1}, {1, 1}, {0.5f, 1}, {0, -5}, {0, 80}, {-270, -80, 540, 80}, {0, 1750}, {1080, 1910}},
 };
 
+// The canvas keeps the scaler it found until a component comes or goes: a
+// destroyed scaler is not asked again, and a new one is.
+TEST_F(UITest, TheCanvasFollowsItsScalerComingAndGoing) {
+    auto* scaler = &canvasObject->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {540, 960};
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor, 2.0f);
+    DestroyNow(*scaler);
+    canvas->scaleFactor = 1.0f;
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor, 1.0f);
+    scaler = &canvasObject->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {270, 480};
+    Canvas::ForceUpdateCanvases();
+    EXPECT_FLOAT_EQ(canvas->scaleFactor, 4.0f);
+}
+
 TEST_F(UITest, AnchorsAndPivotPlaceTheRectUnderAScaledCanvas) {
     auto& scaler = canvasObject->AddComponent<CanvasScaler>();
     scaler.uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;

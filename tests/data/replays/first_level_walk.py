@@ -7,7 +7,7 @@ import math,os,sys
 
 # The first whole second of game time at which the player can walk: the
 # splash, the loading panel (and an intro) come first. A headless run's
-# summary prints the moment as "play from:". The tests that run these
+# summary prints the moment as "intro ended:". The tests that run these
 # replays read this line too (tests/app/CMakeLists.txt), so moving the
 # opening is this one change and a run of this script.
 PLAY_START = 21
