@@ -35,6 +35,14 @@ ShopUpgradesData::ShopUpgradeInfo* Live(ShopUpgradesData::ShopUpgradeInfo*& info
     return info;
 }
 
+void Show(engine::ParticleSystem* effect, bool on) {
+    if (!effect) return;
+    if (on)
+        effect->Play();
+    else
+        effect->Stop();
+}
+
 }  // namespace
 
 void Assistant::OnEnable() {
@@ -180,21 +188,11 @@ void Assistant::OnApplyBuff(Structs::BuffType buff, bool active) {
     const GameParameters& p = TuningHolder::Parameters();
     switch (buff) {
         case Structs::BuffType::FrozenBurst:
-            if (deBuffVFX) {
-                if (active)
-                    deBuffVFX->Play();
-                else
-                    deBuffVFX->Stop();
-            }
+            Show(deBuffVFX.TryGet(), active);
             if (miniZefMesh) miniZefMesh->SetSharedMaterial(active ? p.charactersFrozenMaterial : p.charactersDefaultMaterial);
             break;
         case Structs::BuffType::SpeedBurst:
-            if (speedBurstVFX) {
-                if (active)
-                    speedBurstVFX->Play();
-                else
-                    speedBurstVFX->Stop();
-            }
+            Show(speedBurstVFX.TryGet(), active);
             break;
         case Structs::BuffType::Tovibonus: break;
     }
