@@ -121,7 +121,7 @@ engine::Task<> Assistant::WalkMyPath(float delay, engine::CancellationToken canc
     while (true) {
         const engine::Ref<engine::Transform> waypoint = index < _waypoints.size() ? _waypoints[index] : engine::Ref<engine::Transform>();
         if (waypoint && navMeshAgent) navMeshAgent->SetDestination(waypoint->position());
-        auto arrived = [this] { return Arrived(); };
+        auto arrived = [self = engine::Ref<Assistant>(this)] { return !self || self->Arrived(); };
         co_await engine::WaitUntil(arrived, cancellationToken);
         co_await InteractWith(waypoint);
         if (!looping) break;
@@ -154,7 +154,9 @@ engine::Task<> Assistant::InteractWith(engine::Ref<engine::Transform> waypoint) 
         engine::Ref<Interactable> zone(from);
         from->StartInteraction(*this);
         // A stack out of slots counts as filled, or the assistant would wait there for ever.
-        auto filled = [this, stack] { return !stack || stack->Count() >= _capacity || stack->IsFull(); };
+        auto filled = [self = engine::Ref<Assistant>(this), stack] {
+            return !self || !stack || stack->Count() >= self->_capacity || stack->IsFull();
+        };
         co_await engine::WaitUntil(filled);
         if (zone) zone->EndInteraction(*this);
     } else if (waypoint == _placeAssistantPoint && to) {

@@ -95,7 +95,7 @@ engine::Task<> Npc::WalkMyPath(float delay, engine::CancellationToken cancellati
     while (!_waypoints.empty()) {
         const engine::Ref<engine::Transform> next = _waypoints.front();
         if (next && navMeshAgent) navMeshAgent->SetDestination(next->position());
-        auto arrived = [this] { return Arrived(); };
+        auto arrived = [self = engine::Ref<Npc>(this)] { return !self || self->Arrived(); };
         co_await engine::WaitUntil(arrived, cancellationToken);
         if (_waypoints.empty()) break;
         if (looping) _waypoints.push_back(_waypoints.front());

@@ -245,6 +245,20 @@ TEST_F(Assistants, WalksIntoAnAreaOnceItsBarrierIsGoneAndTheMeshRebuilt) {
     EXPECT_GT(farthest, 19.0f);
 }
 
+TEST_F(Assistants, AnAssistantRemovedMidCycleEndsItsWalkQuietly) {
+    ASSERT_TRUE(BuildLevelNavigation());
+    Storage& take = MakeTake(30);
+    Sink& place = MakePlace();
+    for (float removedAfter : {0.5f, 3.0f, 8.0f}) {
+        Assistant& assistant = MakeAssistant({0.0f, 0.0f, -3.0f}, &take, &place);
+        assistant.Setup();
+        Steps(static_cast<int>(removedAfter / kStep));
+        engine::Destroy(assistant.gameObject());
+        Steps(100);
+    }
+    EXPECT_GT(take.physicalCurrencyManager->Count(), 0);
+}
+
 TEST_F(Assistants, OnTheSecondRouteOnlyWhenBothOfItsZonesAreSet) {
     Storage& take = MakeTake(30);
     Sink& place = MakePlace();
