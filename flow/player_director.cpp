@@ -200,6 +200,9 @@ void PlayerDirector::LoadPlayer() {
         const std::string key = dataManager.BackupDocument();
         engine::Log::Warning("The save document as it was stored is kept under \"" + key + "\".");
     }
+    // Upgrades added to the catalogue since the first run get their records,
+    // so they can be bought and the assistants that read them find them.
+    shopUpgradesData.AddMissingFromCatalogue();
     const size_t shortest = std::min({expeditions.size(), warehouses.size(), characters.size(), unlockAreas.size(),
                                       stations.size(), museums.size()});
     UpdateLevels(static_cast<int32_t>(shortest));

@@ -11,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/i18n/localization.h"
 #include "engine/i18n/text_case.h"
+#include "engine/nav/nav_mesh_agent.h"
 #include "engine/nav/nav_mesh_markers.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
@@ -34,6 +35,7 @@
 #include "floor/items/scene_pieces.h"
 #include "floor/level/intro_pieces.h"
 #include "floor/level/level_manager.h"
+#include "floor/level/level_navigation.h"
 #include "floor/level/level_validation.h"
 #include "floor/stations/resource_area.h"
 #include "floor/stations/resource_producer.h"
@@ -102,8 +104,9 @@ public:
         BuildStarterPile();
         BuildWarehouse();
         for (size_t i = 0; i < layout.museumPieces.size(); ++i) BuildMuseumPiece(layout.museumPieces[i], i);
-        for (size_t i = 0; i < layout.assistants.size(); ++i) BuildAssistant(layout.assistants[i], i);
         BuildMenuZones();
+        for (size_t i = 0; i < layout.assistantPoints.size(); ++i) BuildAssistantPoints(layout.assistantPoints[i], i);
+        for (size_t i = 0; i < layout.assistants.size(); ++i) BuildAssistant(layout.assistants[i], i);
         for (size_t i = 0; i < layout.waypoints.size(); ++i) BuildWaypoints(layout.waypoints[i]);
         BuildIntro();
         BuildBonusPileSpawner();
@@ -418,7 +421,10 @@ private:
         zone.lockedObject = &barrier;
         engine::Ref<Zone> zoneRef(&zone);
         tag.onComplete.AddListener([zoneRef] {
-            if (zoneRef) zoneRef->Unlock(true);
+            if (!zoneRef) return;
+            zoneRef->Unlock(true);
+            // The barrier is gone: the walkers may go in.
+            BuildLevelNavigation();
         });
         // The areas open one after another: buying a tag puts the next one on sale.
         if (!level->unlockAreas.empty()) {
@@ -500,14 +506,52 @@ private:
         level->museumPieces.emplace_back(&piece);
     }
 
+    Interactable* NamedZone(const std::string& name, const std::string& list, size_t index, const char* field) {
+        if (name.empty()) return nullptr;
+        Transform* found = FindNamed(*rootTransform, name);
+        Interactable* zone = found ? found->GetComponent<Interactable>() : nullptr;
+        if (!zone) Fail(list, index, std::string(field) + ": no zone '" + name + "'");
+        if (zone->assistantPoints.empty()) Fail(list, index, std::string(field) + ": zone '" + name + "' has no assistant points");
+        return zone;
+    }
+
+    void BuildAssistantPoints(const LayoutAssistantPoints& entry, size_t index) {
+        Transform* found = FindNamed(*rootTransform, entry.zone);
+        Interactable* zone = found ? found->GetComponent<Interactable>() : nullptr;
+        if (!zone) Fail("assistantPoints", index, "no zone '" + entry.zone + "'");
+        for (size_t i = 0; i < entry.points.size(); ++i)
+            zone->assistantPoints.emplace_back(
+                &Point(LayoutSpot{entry.zone + "-assistant-" + std::to_string(i), entry.points[i], 0.0f}, *found));
+    }
+
     void BuildAssistant(const LayoutAssistant& entry, size_t index) {
-        const ShopUpgrade* unlock = nullptr;
-        if (auto catalogue = UpgradeList::Instance()) unlock = catalogue->GetUpgradeWithId(entry.unlock);
+        auto catalogue = UpgradeList::Instance();
+        auto upgrade = [&](const std::string& id, const char* field) -> const ShopUpgrade* {
+            if (id.empty()) return nullptr;
+            const ShopUpgrade* found = catalogue ? catalogue->GetUpgradeWithId(id) : nullptr;
+            if (!found) Fail("assistants", index, (*field ? std::string(field) + ": " : "") + "no shop upgrade '" + id + "'");
+            return found;
+        };
+        const ShopUpgrade* unlock = upgrade(entry.unlock, "");
         if (!unlock) Fail("assistants", index, "no shop upgrade '" + entry.unlock + "'");
         GameObject& object = GameObject::Create(entry.id, rootTransform);
         object.transform().SetLocalPosition(entry.position.ToVector());
         auto& assistant = object.AddComponent<Assistant>();
         assistant.physicalCurrencyManager = &AddStack(object, 1, 1, {0.0f, 1.0f, -0.45f});
+        assistant.take = NamedZone(entry.take, "assistants", index, "take");
+        assistant.place = NamedZone(entry.place, "assistants", index, "place");
+        assistant.otherTake = NamedZone(entry.otherTake, "assistants", index, "otherTake");
+        assistant.otherPlace = NamedZone(entry.otherPlace, "assistants", index, "otherPlace");
+        assistant.useSlowValues = entry.useSlowValues;
+        assistant.speedUpgrade1 = upgrade(entry.speedUpgrade1, "speedUpgrade1");
+        assistant.speedUpgrade2 = upgrade(entry.speedUpgrade2, "speedUpgrade2");
+        assistant.capacityUpgrade1 = upgrade(entry.capacityUpgrade1, "capacityUpgrade1");
+        assistant.capacityUpgrade2 = upgrade(entry.capacityUpgrade2, "capacityUpgrade2");
+        auto& agent = object.AddComponent<engine::NavMeshAgent>();
+        agent.stoppingDistance = 0.3f;
+        agent.radius = 0.4f;
+        agent.SetEnabled(false);
+        assistant.navMeshAgent = &agent;
         AddShape("Body", object.transform(), engine::MeshKind::Capsule, {0.0f, 0.9f, 0.0f}, {0.7f, 0.9f, 0.7f},
               Paint("#FFB86C"));
         level->assistants.emplace_back(&assistant);

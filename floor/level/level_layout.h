@@ -100,8 +100,29 @@ struct LayoutAssistant {
     // The shop upgrade that hires this assistant.
     std::string unlock;
     LayoutPoint position;
+    // The zones of its routes, by object name: it fills up at `take` and
+    // empties at `place`; the second route ("" for none) joins once the
+    // third production area is open.
+    std::string take;
+    std::string place;
+    std::string otherTake;
+    std::string otherPlace;
+    bool useSlowValues = false;
+    // The shop upgrades of its speed and capacity, by id.
+    std::string speedUpgrade1;
+    std::string speedUpgrade2;
+    std::string capacityUpgrade1;
+    std::string capacityUpgrade2;
 };
-FROSTWORKS_RECORD(LayoutAssistant, id, unlock, position)
+FROSTWORKS_RECORD(LayoutAssistant, id, unlock, position, take, place, otherTake, otherPlace, useSlowValues,
+                  speedUpgrade1, speedUpgrade2, capacityUpgrade1, capacityUpgrade2)
+
+// Where assistants stand to work a zone (named by its object), relative to it.
+struct LayoutAssistantPoints {
+    std::string zone;
+    std::vector<LayoutPoint> points;
+};
+FROSTWORKS_RECORD(LayoutAssistantPoints, zone, points)
 
 struct LayoutWaypoints {
     std::string id;
@@ -158,6 +179,7 @@ public:
     std::vector<LayoutAreaTag> areaTags;
     std::vector<LayoutPlaced> museumPieces;
     std::vector<LayoutAssistant> assistants;
+    std::vector<LayoutAssistantPoints> assistantPoints;
     LayoutPlaced shop;
     LayoutPlaced expedition;
     LayoutPlaced chef;
@@ -168,7 +190,7 @@ public:
     std::vector<LayoutSpawnZone> bonusPileZones;
 };
 FROSTWORKS_RECORD(LevelLayout, level, levelConfig, floors, walls, spawns, exitZone, cameraFocus, elevator, starterPile,
-                  warehouse, rooms, areas, areaTags, museumPieces, assistants, shop, expedition, chef, waypoints,
-                  intro, arrowTargets, bonusPileZones)
+                  warehouse, rooms, areas, areaTags, museumPieces, assistants, assistantPoints, shop, expedition,
+                  chef, waypoints, intro, arrowTargets, bonusPileZones)
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "floor/economy/shop_upgrade.h"
 #include "floor/level/assistant_hiring.h"
 #include "floor/level/level_director.h"
+#include "floor/level/level_navigation.h"
 #include "floor/level/level_timers.h"
 #include "floor/level/level_validation.h"
 #include "floor/stations/resource_area.h"
@@ -111,11 +112,13 @@ void LevelManager::Setup() {
     for (size_t i = 0; i < resourceAreas.size(); ++i)
         if (resourceAreas[i]) resourceAreas[i]->Setup(stationRecords.stations[i]);
 
+    // After the areas show or hide their barriers, before anyone walks.
+    BuildLevelNavigation();
     if (ILevelTimers* timers = FindBound<ILevelTimers>()) timers->Setup();
     ready = true;
 }
 
-void LevelManager::BringIn(Assistant& assistant) { assistant.gameObject().SetActive(true); }
+void LevelManager::BringIn(Assistant& assistant) { assistant.Setup(); }
 
 float LevelManager::GetLevelProgression() const {
     int64_t done = 0;

@@ -5,6 +5,7 @@
 
 #include "core/structs.h"
 #include "engine/core/game_object.h"
+#include "floor/characters/assistant.h"
 #include "floor/economy/level_config.h"
 #include "floor/items/physical_currency_manager.h"
 #include "floor/level/level_manager.h"
@@ -17,6 +18,7 @@
 #include "floor/stations/storage_station.h"
 #include "floor/stations/ware_house.h"
 #include "floor/zones/consumer.h"
+#include "floor/zones/interactable.h"
 #include "floor/zones/museum_piece.h"
 
 namespace game {
@@ -106,6 +108,22 @@ std::string DescribeLevel(const LevelManager& level, const PlayerManager* player
         char where[64];
         std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", at.x, at.y, at.z);
         out << "    carried: " << Contents(player->physicalCurrencyManager.TryGet()) << ", player at " << where << "\n";
+    }
+
+    // Only the hired ones: the others wait, hidden, for their purchase.
+    out << "  assistants:\n";
+    for (const auto& ref : level.assistants) {
+        const Assistant* assistant = ref.TryGet();
+        if (!assistant || !assistant->gameObject().activeInHierarchy()) continue;
+        const bool second = assistant->_secondPath;
+        const Interactable* take = (second ? assistant->otherTake : assistant->take).TryGet();
+        const Interactable* place = (second ? assistant->otherPlace : assistant->place).TryGet();
+        const engine::Vector3 at = assistant->transform().position();
+        char where[64];
+        std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", at.x, at.y, at.z);
+        out << "    " << Name(assistant) << ": " << (second ? "second" : "first") << " route " << Name(take) << " -> "
+            << Name(place) << ", carrying " << Contents(assistant->physicalCurrencyManager.TryGet()) << " of "
+            << assistant->_capacity << ", at " << where << "\n";
     }
 
     out << "  museum:\n";

@@ -17,6 +17,16 @@ std::vector<ShopUpgradesData::ShopUpgradeInfo> ShopUpgradesData::FreshList() {
 
 void ShopUpgradesData::FirstSetup() { shopUpgrades = FreshList(); }
 
+bool ShopUpgradesData::AddMissingFromCatalogue() {
+    bool added = false;
+    for (ShopUpgradeInfo& fresh : FreshList()) {
+        if (GetUpgradeInfo(fresh.id)) continue;
+        shopUpgrades.push_back(std::move(fresh));
+        added = true;
+    }
+    return added;
+}
+
 void CheckLoaded(std::vector<ShopUpgradesData::ShopUpgradeInfo>& list, LoadCheck& check, std::string_view path) {
     std::vector<ShopUpgradesData::ShopUpgradeInfo> kept;
     for (size_t j = 0; j < list.size(); ++j) {

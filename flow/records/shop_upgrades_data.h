@@ -23,6 +23,9 @@ public:
     // its order (an empty list when the catalogue is missing).
     void FirstSetup();
     static std::vector<ShopUpgradeInfo> FreshList();
+    // Appends an unbought entry for each catalogue entry the list lacks (the
+    // catalogue gained upgrades since the list was made); true when any was.
+    bool AddMissingFromCatalogue();
 
     // Marks every entry with that id bought, then saves the document at once.
     void PurchaseUpgrade(std::string_view id);
