@@ -26,6 +26,7 @@
 #include "flow/game_scene.h"
 #include "flow/records/shop_upgrades_data.h"
 #include "flow/start_game_director.h"
+#include "support/shipped_scene_fixture.h"
 #include "ui/widgets/ui_templates.h"
 #include "zones_fixture.h"
 
@@ -315,24 +316,7 @@ TEST_F(Assistants, TheTimeOfAWalkIsDistanceOverSpeedAtAnyFrameRate) {
 }
 
 // The shipped floor: its mesh, its hires and their routes.
-class ShippedFloor : public testing_support::EngineTest {
-protected:
-    static constexpr float kStep = 0.02f;
-
-    void SetUp() override {
-        EventsManager::ResetAllForTests();
-        TouchManager::ResetForTests();
-        RegisterFloorTemplates();
-        RegisterUiTemplates();
-    }
-    void TearDown() override {
-        TouchManager::ResetForTests();
-        EventsManager::ResetAllForTests();
-    }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) engine.Tick(kStep);
-    }
-};
+class ShippedFloor : public testing_support::ShippedSceneTest {};
 
 TEST_F(ShippedFloor, TheLevelBuildsItsMeshAndAHiredAssistantWalksItsRoute) {
     LevelManager& level = LoadGameScene(engine.scenes());

@@ -51,6 +51,7 @@
 #include "services/persistent_data_object.h"
 #include "services/sound_manager.h"
 #include "support/engine_fixture.h"
+#include "support/shipped_scene_fixture.h"
 #include "ui/widgets/flexible_ui_text_mesh.h"
 #include "ui/widgets/in_game_joystick_controller.h"
 #include "ui/widgets/multi_resource_panel.h"
@@ -62,29 +63,13 @@ namespace {
 using namespace game;
 using C = CoinType;
 
-class GameScene : public testing_support::EngineTest {
+class GameScene : public testing_support::ShippedSceneTest {
 protected:
-    static constexpr float kStep = 0.02f;
-
-    void SetUp() override {
-        EventsManager::ResetAllForTests();
-        TouchManager::ResetForTests();
-        RegisterFloorTemplates();
-        RegisterUiTemplates();
-    }
-    void TearDown() override {
-        TouchManager::ResetForTests();
-        EventsManager::ResetAllForTests();
-    }
 
     LevelManager& Load() {
         LevelManager& level = LoadGameScene(engine.scenes());
         player = GameDirector::instance->playerManagerMe().TryGet();
         return level;
-    }
-
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) engine.Tick(kStep);
     }
 
     // Plays the elevator intro out, so that the player may walk.

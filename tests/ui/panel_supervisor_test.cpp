@@ -18,6 +18,7 @@
 #include "floor/characters/supervisor_character.h"
 #include "flow/timers_fixture.h"
 #include "services/i_ads_rv_displayer.h"
+#include "support/rewarded_ad_double.h"
 #include "ui/panels/menu_director.h"
 #include "ui/panels/panel_supervisor.h"
 #include "ui/panels/panel_templates.h"
@@ -30,26 +31,6 @@ using Prize = RoulettePrizesInfo::PrizeTypes;
 using Page = PanelSupervisor::SupervisorPanels;
 using Step = PanelSupervisor::RouletteSteps;
 using timers_testing::TimersScene;
-
-// A rewarded video that answers when the test says so.
-class AdsDouble : public IAdsRVDisplayer {
-public:
-    std::vector<std::string> placements;
-    std::unique_ptr<engine::TaskCompletionSource<bool>> answer;
-    engine::Task<bool> DisplayAd(std::string placement) override {
-        placements.push_back(placement);
-        answer = std::make_unique<engine::TaskCompletionSource<bool>>();
-        return answer->Task();
-    }
-    engine::Task<bool> DisplayAndWait(std::string placement) override { return DisplayAd(std::move(placement)); }
-    const std::string& LastDisplayedPlacement() const override { return placements.back(); }
-    engine::UIEvent<const std::string&>& OnDisplayAdEvent() override { return displayed; }
-    engine::UIEvent<const std::string&, const std::string&>& OnDisplayAdAttemptEvent() override { return attempted; }
-    void BeforeDisplayAd(const std::string&) override {}
-    bool CanDisplayAd(const std::string&) override { return true; }
-    engine::UIEvent<const std::string&> displayed;
-    engine::UIEvent<const std::string&, const std::string&> attempted;
-};
 
 class FigureDouble : public ISupervisorCharacter {
 public:
@@ -117,7 +98,7 @@ protected:
         Advance(5.1f);
     }
 
-    std::shared_ptr<AdsDouble> ads = std::make_shared<AdsDouble>();
+    std::shared_ptr<testing_support::RewardedAdDouble> ads = std::make_shared<testing_support::RewardedAdDouble>();
     std::shared_ptr<FigureDouble> figure = std::make_shared<FigureDouble>();
     std::vector<std::pair<Structs::BuffType, bool>> buffs;
     BuffLog heard{&buffs};
@@ -241,7 +222,7 @@ TEST_F(VisitorPanel, TheShorterWaitComesOnlyForAWatchedVideoAndOnePressAtATime) 
         visitor->ActionAccelButton();
         EXPECT_EQ(ads->placements.back(), PanelSupervisor::kAccelPlacement) << c.name;
         const size_t shown = ads->placements.size();
-        ads->answer->SetResult(c.answer);
+        ads->answer.SetResult(c.answer);
         Frame(2);
         EXPECT_EQ(ads->placements.size(), shown) << c.name;
         EXPECT_FALSE(visitor->adPending) << c.name;
@@ -338,13 +319,13 @@ TEST_F(VisitorPanel, ASeededSpinStopsOnTheSameSegmentAndASecondSpinTakesTheRepea
 
     // A skipped video spins nothing; a watched one spins the repeat wheel.
     visitor->ActionRepeatSpinButton();
-    ads->answer->SetResult(false);
+    ads->answer.SetResult(false);
     Frame(2);
     EXPECT_FALSE(visitor->_spinning);
     const Prize firstPrize = Saved().supervisorData.prizeType;
     visitor->ActionRepeatSpinButton();
     EXPECT_EQ(ads->placements.back(), PanelSupervisor::kRepeatPlacement);
-    ads->answer->SetResult(true);
+    ads->answer.SetResult(true);
     Frame(2);
     EXPECT_TRUE(visitor->_repeat);
     EXPECT_TRUE(visitor->_spinning);
