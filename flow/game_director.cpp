@@ -12,14 +12,18 @@
 #include "engine/storage/player_prefs.h"
 #include "floor/cameras/camera_manager.h"
 #include "floor/cameras/main_camera.h"
+#include "floor/characters/chef.h"
 #include "floor/characters/spawned_characters.h"
+#include "floor/characters/supervisor.h"
 #include "floor/items/physical_currency.h"
+#include "floor/level/intro_pieces.h"
 #include "floor/level/level_manager.h"
 #include "floor/player/player_input.h"
 #include "floor/player/touch_manager.h"
 #include "floor/stations/resource_area.h"
 #include "floor/stations/resource_station.h"
 #include "floor/stations/ware_house.h"
+#include "flow/chef_arrival.h"
 #include "flow/expedition_manager.h"
 #include "flow/game_hud.h"
 #include "flow/game_info_manager.h"
@@ -59,6 +63,32 @@ private:
     static GameDirector& Live() { return *GameDirector::instance; }
 };
 
+// The chef of the level being played, for his timer.
+class ChefArrivalAnswer : public IChefArrival {
+public:
+    bool ChefActive() const override {
+        const Chef* chef = Live();
+        return chef && chef->gameObject().activeSelf();
+    }
+    void SetupChef() override {
+        if (Chef* chef = Live()) chef->Setup();
+    }
+
+private:
+    static Chef* Live() {
+        auto director = GameDirector::instance;
+        return director ? director->chef.TryGet() : nullptr;
+    }
+};
+
+// The visitor's patrol restarts the game music.
+class GameMusicAnswer : public IGameMusic {
+public:
+    void PlayMusic() override {
+        if (auto director = GameDirector::instance) director->PlayMusic();
+    }
+};
+
 // The prizes' earnings query, in the prize's own terms.
 class PrizeEarningsAnswer : public IPrizeEarnings {
 public:
@@ -89,6 +119,8 @@ void GameDirector::Awake() {
     BindUnlessBound<LevelDirectorAnswer, ILevelDirector>();
     BindUnlessBound<PrizeEarningsAnswer, IPrizeEarnings>();
     BindUnlessBound<AnalyticsLevelAnswer, IAnalyticsLevel>();
+    BindUnlessBound<ChefArrivalAnswer, IChefArrival>();
+    BindUnlessBound<GameMusicAnswer, IGameMusic>();
     // The per-object saves' flush.
     StartRoutine([this]() -> engine::Routine {
         for (;;) {
@@ -108,6 +140,9 @@ void GameDirector::Setup() {
     objectsToDestroy.clear();
     currentLevel->Setup();
     activateChefMenu = currentLevel->activateChefMenu;
+    const IntroPieces* pieces = currentLevel->gameObject().GetComponent<IntroPieces>();
+    chef = pieces ? pieces->chef : engine::Ref<Chef>();
+    supervisor = pieces ? pieces->supervisor : engine::Ref<Supervisor>();
     if (expeditionManager) expeditionManager->Setup();
     SetupPlayers();
     PlayerManager::arrowTargets.initialResourcesPosition = initialResourcesPosition;

@@ -22,9 +22,11 @@
 namespace game {
 
 class ActivateChefMenu;
+class Chef;
 class ChefManager;
 class ExpeditionManager;
 class LevelManager;
+class Supervisor;
 class TouchManager;
 
 class GameDirector : public engine::Behaviour {
@@ -57,6 +59,10 @@ public:
     std::vector<engine::Ref<PlayerManager>> listPositionPlayer;
     // The chef's panel zone of the level being played.
     engine::Ref<ActivateChefMenu> activateChefMenu;
+    // The chef and the visitor of the level being played (none for a level
+    // without them).
+    engine::Ref<Chef> chef;
+    engine::Ref<Supervisor> supervisor;
 
     void Awake() override;
 

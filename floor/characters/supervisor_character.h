@@ -27,4 +27,12 @@ public:
     virtual void Setup(float delay) = 0;
 };
 
+// The visitor panel's roulette page, as the figure's arrival opens it. The
+// panel binds its answer with IVisitorPanel's.
+class IVisitorRoulette {
+public:
+    virtual ~IVisitorRoulette() = default;
+    virtual void ShowRoulettePanel(bool show) = 0;
+};
+
 }  // namespace game

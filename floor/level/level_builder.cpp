@@ -26,7 +26,9 @@
 #include "floor/cameras/camera_controller.h"
 #include "floor/characters/assistant.h"
 #include "floor/characters/character_elevator.h"
+#include "floor/characters/chef.h"
 #include "floor/characters/elevator.h"
+#include "floor/characters/supervisor.h"
 #include "floor/economy/currencies.h"
 #include "floor/economy/level_config.h"
 #include "floor/economy/upgrade_list.h"
@@ -37,6 +39,7 @@
 #include "floor/level/level_manager.h"
 #include "floor/level/level_navigation.h"
 #include "floor/level/level_validation.h"
+#include "floor/props/kitchen_doors.h"
 #include "floor/stations/resource_area.h"
 #include "floor/stations/resource_producer.h"
 #include "floor/stations/resource_transformer.h"
@@ -109,6 +112,8 @@ public:
         for (size_t i = 0; i < layout.assistants.size(); ++i) BuildAssistant(layout.assistants[i], i);
         for (size_t i = 0; i < layout.waypoints.size(); ++i) BuildWaypoints(layout.waypoints[i]);
         BuildIntro();
+        BuildChef();
+        BuildVisitor();
         BuildBonusPileSpawner();
         FindArrowTargets();
         return *level;
@@ -258,16 +263,111 @@ private:
         }
         if (!entry.playerStart.id.empty()) pieces.playerStart = &Point(entry.playerStart, *rootTransform);
         if (!entry.consumerStart.id.empty()) pieces.consumerStart = &Point(entry.consumerStart, *rootTransform);
-        if (!entry.startCamera.id.empty()) {
-            Transform& spot = Point(entry.startCamera, *rootTransform);
-            spot.SetLocalEulerAngles({entry.startCameraPitch, entry.startCamera.yaw, 0.0f});
-            // A pose for the real camera to copy, never a camera that renders.
-            auto& pose = spot.gameObject().AddComponent<engine::Camera>();
-            pose.SetEnabled(false);
-            auto& camera = spot.gameObject().AddComponent<CameraController>();
-            camera.myCamera = &pose;
-            pieces.startCamera = &camera;
-        }
+        if (!entry.startCamera.id.empty()) pieces.startCamera = &StartCamera(entry.startCamera, entry.startCameraPitch, *rootTransform);
+    }
+
+    // A virtual camera that a scripted entrance cuts to.
+    CameraController& StartCamera(const LayoutSpot& entry, float pitch, Transform& parent) {
+        Transform& spot = Point(entry, parent);
+        spot.SetLocalEulerAngles({pitch, entry.yaw, 0.0f});
+        // A pose for the real camera to copy, never a camera that renders.
+        auto& pose = spot.gameObject().AddComponent<engine::Camera>();
+        pose.SetEnabled(false);
+        auto& camera = spot.gameObject().AddComponent<CameraController>();
+        camera.myCamera = &pose;
+        return camera;
+    }
+
+    // A group of points in a room, in use while the room is open: its model
+    // stands in the room beside the points.
+    WaypointGroup& RoomGroup(const LayoutRoomPoints& entry, const std::string& list, size_t index) {
+        if (entry.points.empty()) Fail(list, index, "a group needs a point");
+        Transform& room = RoomOf(entry.room, list, index);
+        GameObject& object = GameObject::Create(entry.id, &room);
+        auto& group = object.AddComponent<WaypointGroup>();
+        group.model = &GameObject::Create(entry.id + "-model", &object.transform()).AddComponent<Model>();
+        for (size_t p = 0; p < entry.points.size(); ++p)
+            group.points.emplace_back(
+                &Point(LayoutSpot{entry.id + "-" + std::to_string(p), entry.points[p], 0.0f}, object.transform()));
+        return group;
+    }
+
+    // A walking figure of the level: an agent that the scripted steps switch
+    // off, a body whose animator runs and works, off the floor until called.
+    template <class Figure>
+    Figure& WalkingFigure(const std::string& id, const std::string& color) {
+        GameObject& object = GameObject::Create(id, rootTransform);
+        auto& figure = object.AddComponent<Figure>();
+        auto& agent = object.AddComponent<engine::NavMeshAgent>();
+        agent.stoppingDistance = 0.3f;
+        agent.radius = 0.4f;
+        agent.SetEnabled(false);
+        figure.navMeshAgent = &agent;
+        GameObject& body = GameObject::Create("Body", &object.transform());
+        auto& animator = body.AddComponent<engine::Animator>();
+        animator.SetController(FigureController(id));
+        AddShape("Torso", body.transform(), engine::MeshKind::Capsule, {0.0f, 0.9f, 0.0f}, {0.7f, 0.9f, 0.7f},
+                 Paint(color));
+        figure.animator = &animator;
+        object.SetActive(false);
+        return figure;
+    }
+
+    void BuildChef() {
+        const LayoutChef& entry = layout.chefCharacter;
+        if (entry.id.empty()) return;
+        Transform& kitchen = RoomOf(entry.room, "chefCharacter", 0);
+        Chef& chef = WalkingFigure<Chef>(entry.id, "#F8F9FA");
+        Transform& doorsSpot = Point(entry.doors, kitchen);
+        auto& doors = doorsSpot.gameObject().AddComponent<KitchenDoors>();
+        const auto wood = Paint("#A0522D");
+        doors.leftDoor = &AddShape("LeftDoor", doorsSpot, engine::MeshKind::Box, {-0.6f, 1.1f, 0.0f},
+                                   {1.2f, 2.2f, 0.1f}, wood).transform();
+        doors.rightDoor = &AddShape("RightDoor", doorsSpot, engine::MeshKind::Box, {0.6f, 1.1f, 0.0f},
+                                    {1.2f, 2.2f, 0.1f}, wood).transform();
+        chef.kitchenDoors = &doors;
+        chef.kitchenPoint = &Point(entry.kitchenPoint, kitchen);
+        chef.startPoint = &Point(entry.startPoint, kitchen);
+        if (!entry.startCamera.id.empty())
+            chef.startCamera = &StartCamera(entry.startCamera, entry.startCameraPitch, kitchen);
+        for (size_t i = 0; i < entry.pathsToPot.size(); ++i)
+            chef.waypointsToPot.emplace_back(&RoomGroup(entry.pathsToPot[i], "chefCharacter.pathsToPot", i));
+        for (size_t i = 0; i < entry.pathsToKitchen.size(); ++i)
+            chef.waypointsToKitchen.emplace_back(&RoomGroup(entry.pathsToKitchen[i], "chefCharacter.pathsToKitchen", i));
+        intro().chef = &chef;
+    }
+
+    void BuildVisitor() {
+        const LayoutVisitor& entry = layout.visitor;
+        if (entry.id.empty()) return;
+        IntroPieces& pieces = intro();
+        Supervisor& visitor = WalkingFigure<Supervisor>(entry.id, "#7048E8");
+        visitor.initialPosition = &Point(entry.initialPosition, *rootTransform);
+        visitor.supervisorStartPosition = &Point(entry.startPosition, *rootTransform);
+        visitor.consumerStartPosition = pieces.consumerStart;
+        visitor.startCamera = pieces.startCamera;
+        visitor.elevator = pieces.elevator;
+        visitor.elevatorCharacter = pieces.elevatorOperator;
+        for (size_t i = 0; i < entry.patrol.size(); ++i)
+            visitor.waypointGroups.emplace_back(&RoomGroup(entry.patrol[i], "visitor.patrol", i));
+        pieces.supervisor = &visitor;
+        Supervisor::BindCharacter();
+    }
+
+    // The chef's and the visitor's animators: they run while they walk and
+    // work at a pause.
+    static engine::AnimatorController FigureController(const std::string& name) {
+        engine::AnimatorController controller;
+        controller.name = name;
+        controller.AddBool("running").AddTrigger("working");
+        engine::AnimatorLayer& base = controller.AddLayer("Base Layer", 1.0f);
+        base.AddState("Idle").AddState("Run", 0.6f).AddState("Working");
+        using Mode = engine::AnimatorConditionMode;
+        base.AddTransition("Idle", "Run", {{Mode::If, "running", 0.0f}})
+            .AddTransition("Run", "Idle", {{Mode::IfNot, "running", 0.0f}})
+            .AddTransition("Idle", "Working", {{Mode::If, "working", 0.0f}})
+            .AddTransition("Working", "Run", {{Mode::If, "running", 0.0f}});
+        return controller;
     }
 
     static engine::AnimatorController OperatorController() {
@@ -597,18 +697,8 @@ private:
         if (layout.bonusPileZones.empty()) return;
         GameObject& object = GameObject::Create("ResourceSpawner", rootTransform);
         auto& spawner = object.AddComponent<ResourceSpawner>();
-        for (size_t i = 0; i < layout.bonusPileZones.size(); ++i) {
-            const LayoutSpawnZone& entry = layout.bonusPileZones[i];
-            if (entry.points.empty()) Fail("bonusPileZones", i, "a spawn zone needs a point");
-            Transform& room = RoomOf(entry.room, "bonusPileZones", i);
-            GameObject& zoneObject = GameObject::Create(entry.id, &room);
-            auto& zone = zoneObject.AddComponent<WaypointGroup>();
-            zone.model = &GameObject::Create(entry.id + "-model", &zoneObject.transform()).AddComponent<Model>();
-            for (size_t p = 0; p < entry.points.size(); ++p)
-                zone.points.emplace_back(
-                    &Point(LayoutSpot{entry.id + "-" + std::to_string(p), entry.points[p], 0.0f}, zoneObject.transform()));
-            spawner.spawnZones.emplace_back(&zone);
-        }
+        for (size_t i = 0; i < layout.bonusPileZones.size(); ++i)
+            spawner.spawnZones.emplace_back(&RoomGroup(layout.bonusPileZones[i], "bonusPileZones", i));
         GameObject& smoke = GameObject::Create("SmokeVFX", &object.transform());
         auto& particles = smoke.AddComponent<engine::ParticleSystem>();
         particles.main.duration = 0.4f;

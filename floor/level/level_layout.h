@@ -152,14 +152,46 @@ struct LayoutArrowTargets {
 };
 FROSTWORKS_RECORD(LayoutArrowTargets, initialResources, secondStationResources, secondStationTarget)
 
-// Where the floor bonus pile may be placed in one area: spots inside the
-// room ("" for the open floor), in use while the room is open.
-struct LayoutSpawnZone {
+// Points inside a room ("" for the open floor), in use while the room is
+// open: a zone where the floor bonus pile may be placed, a path of the chef
+// or of the visitor's patrol.
+struct LayoutRoomPoints {
     std::string id;
     std::string room;
     std::vector<LayoutPoint> points;
 };
-FROSTWORKS_RECORD(LayoutSpawnZone, id, room, points)
+FROSTWORKS_RECORD(LayoutRoomPoints, id, room, points)
+using LayoutSpawnZone = LayoutRoomPoints;
+
+// The chef and his kitchen. The doors, the spots and the camera are placed
+// in the kitchen's room: `kitchenPoint` behind the doors, where he enters
+// and leaves the floor, `startPoint` in front of them. He walks one of the
+// open paths to his pot and one back.
+struct LayoutChef {
+    std::string id;
+    std::string room;
+    LayoutSpot doors;
+    LayoutSpot kitchenPoint;
+    LayoutSpot startPoint;
+    // The camera's yaw is the spot's; `startCameraPitch` tilts it down.
+    LayoutSpot startCamera;
+    float startCameraPitch = 0.0f;
+    std::vector<LayoutRoomPoints> pathsToPot;
+    std::vector<LayoutRoomPoints> pathsToKitchen;
+};
+FROSTWORKS_RECORD(LayoutChef, id, room, doors, kitchenPoint, startPoint, startCamera, startCameraPitch, pathsToPot,
+                  pathsToKitchen)
+
+// The visitor: he waits in the elevator at `initialPosition`, walks out past
+// the intro's consumer start to `startPosition` and patrols the open groups.
+// The elevator, its operator and its camera are the intro's.
+struct LayoutVisitor {
+    std::string id;
+    LayoutSpot initialPosition;
+    LayoutSpot startPosition;
+    std::vector<LayoutRoomPoints> patrol;
+};
+FROSTWORKS_RECORD(LayoutVisitor, id, initialPosition, startPosition, patrol)
 
 class LevelLayout : public engine::Asset {
 public:
@@ -188,9 +220,12 @@ public:
     LayoutArrowTargets arrowTargets;
     // The bonus pile's zones, in the order of the areas' coins.
     std::vector<LayoutSpawnZone> bonusPileZones;
+    // No chef or visitor comes to a level whose entry has no id.
+    LayoutChef chefCharacter;
+    LayoutVisitor visitor;
 };
 FROSTWORKS_RECORD(LevelLayout, level, levelConfig, floors, walls, spawns, exitZone, cameraFocus, elevator, starterPile,
                   warehouse, rooms, areas, areaTags, museumPieces, assistants, assistantPoints, shop, expedition,
-                  chef, waypoints, intro, arrowTargets, bonusPileZones)
+                  chef, waypoints, intro, arrowTargets, bonusPileZones, chefCharacter, visitor)
 
 }  // namespace game

@@ -71,6 +71,16 @@ public:
     }
 };
 
+// The visitor's arrival opening the roulette page of the scene's panel.
+class VisitorRouletteAnswer : public IVisitorRoulette {
+public:
+    void ShowRoulettePanel(bool show) override {
+        auto menu = MenuDirector::instance;
+        if (!menu) return;
+        if (auto* panel = dynamic_cast<PanelSupervisor*>(menu->panelSupervisor.TryGet())) panel->ShowRoulettePanel(show);
+    }
+};
+
 }  // namespace
 
 int32_t PanelSupervisor::Offset() {
@@ -82,7 +92,10 @@ PanelSupervisor::PanelSupervisor() {
     RegisterInvokable("ActionStartSupervisionButton", [this] { ActionStartSupervisionButton(); });
 }
 
-void PanelSupervisor::BindSetup() { BindUnlessBound<VisitorPanelAnswer, IVisitorPanel>(); }
+void PanelSupervisor::BindSetup() {
+    BindUnlessBound<VisitorPanelAnswer, IVisitorPanel>();
+    BindUnlessBound<VisitorRouletteAnswer, IVisitorRoulette>();
+}
 
 void PanelSupervisor::OnEnable() {
     EventsManager::OnUpdate += EventsManager::ActionEvent(this, &PanelSupervisor::DoUpdate);
