@@ -135,7 +135,8 @@ void Chef::HideInKitchen() {
         sequence.Append(Move(startPoint->position(), CalculateTimeDuration(startPoint->position(), speed)));
     }
     if (kitchenPoint) {
-        sequence.Append(engine::tween::LookAt(transform(), kitchenPoint->position(), kTurnDuration, engine::Vector3Up()));
+        sequence.Append(
+            engine::tween::LookAt(transform(), kitchenPoint->position(), kTurnDuration, engine::Vector3Up()));
         if (kitchenDoors)
             sequence.Append(kitchenDoors->OpenDoors(TuningHolder::Parameters().openElevatorDoorsStartDelay));
         sequence.Append(Move(kitchenPoint->position()));

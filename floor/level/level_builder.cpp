@@ -263,7 +263,8 @@ private:
         }
         if (!entry.playerStart.id.empty()) pieces.playerStart = &Point(entry.playerStart, *rootTransform);
         if (!entry.consumerStart.id.empty()) pieces.consumerStart = &Point(entry.consumerStart, *rootTransform);
-        if (!entry.startCamera.id.empty()) pieces.startCamera = &StartCamera(entry.startCamera, entry.startCameraPitch, *rootTransform);
+        if (!entry.startCamera.id.empty())
+            pieces.startCamera = &StartCamera(entry.startCamera, entry.startCameraPitch, *rootTransform);
     }
 
     // A virtual camera that a scripted entrance cuts to.
@@ -333,7 +334,8 @@ private:
         for (size_t i = 0; i < entry.pathsToPot.size(); ++i)
             chef.waypointsToPot.emplace_back(&RoomGroup(entry.pathsToPot[i], "chefCharacter.pathsToPot", i));
         for (size_t i = 0; i < entry.pathsToKitchen.size(); ++i)
-            chef.waypointsToKitchen.emplace_back(&RoomGroup(entry.pathsToKitchen[i], "chefCharacter.pathsToKitchen", i));
+            chef.waypointsToKitchen.emplace_back(
+                &RoomGroup(entry.pathsToKitchen[i], "chefCharacter.pathsToKitchen", i));
         intro().chef = &chef;
     }
 

@@ -136,10 +136,12 @@ TEST_F(ChefOnTheFloor, WithNoOpenPathHeStaysInTheKitchenWithHisOfferHidden) {
     level->activateChefMenu->Show();
     const auto camera = MainCamera::Instance()->currentCamera;
     FindBound<IChefArrival>()->SetupChef();
+    EXPECT_FALSE(chef->gameObject().activeSelf()) << "he does not come out";
+    EXPECT_EQ(MainCamera::Instance()->currentCamera, camera);
+    EXPECT_FALSE(OfferShown());
     Run(5.0f);
     EXPECT_FALSE(chef->gameObject().activeSelf());
     EXPECT_FALSE(OfferShown());
-    EXPECT_EQ(MainCamera::Instance()->currentCamera, camera);
 }
 
 TEST_F(ChefOnTheFloor, HisTimerSummonsHimAndHisDishSpeedsItsStation) {
