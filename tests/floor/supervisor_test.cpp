@@ -165,7 +165,13 @@ TEST_F(VisitorOnTheFloor, SentAwayDuringAPauseHeLeavesWithoutItsMessage) {
     sound->PlaySfx(sound->soundBank->zefRoulette, true, 1.0f);
     figure->GoBack();
     EXPECT_FALSE(AgentOn());
-    moments = Record(40.0f, [this] { return !visitor->gameObject().activeSelf(); });
+    // His walk to the elevator's front takes its distance over his speed.
+    const Vector3 front = visitor->consumerStartPosition->position();
+    const float expected = Flat(At(), front) / visitor->navMeshAgent->speed();
+    moments = Record(20.0f, [&] { return Flat(At(), front) < 0.001f; });
+    EXPECT_NEAR(now, expected, 2 * kStep);
+    for (const Moment& m : Record(40.0f, [this] { return !visitor->gameObject().activeSelf(); }))
+        moments.push_back(m);
     for (const Moment& m : moments) EXPECT_NE(m.what, "message") << "at " << m.at << " s";
     EXPECT_FALSE(visitor->gameObject().activeSelf());
     EXPECT_LT(Flat(At(), visitor->initialPosition->position()), 0.01f);
