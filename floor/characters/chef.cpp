@@ -39,6 +39,7 @@ void Chef::Play(engine::Sequence sequence) {
 }
 
 void Chef::Setup() {
+    _cancel.Cancel();
     if (navMeshAgent) navMeshAgent->SetEnabled(false);
     ResetCancelToken();
     if (GetWaypoints(waypointsToPot).empty()) {
@@ -74,6 +75,8 @@ void Chef::EndOfStartSequence() {
 }
 
 void Chef::GoToPot() {
+    // A walk still under way ends at its next wait.
+    _cancel.Cancel();
     SetupNonWalking();
     looping = false;
     _waypoints = GetWaypoints(waypointsToPot);
@@ -88,6 +91,7 @@ void Chef::GoToPot() {
 
 void Chef::GoToKitchen() {
     toKitchen = true;
+    _cancel.Cancel();
     SetupNonWalking();
     looping = false;
     // Without an open path back he goes in from where he stands.
@@ -125,6 +129,7 @@ void Chef::OnEndWalk() {
 }
 
 void Chef::HideInKitchen() {
+    _cancel.Cancel();
     SetupNonWalking();
     if (kitchenPoint) transform().LookAt(kitchenPoint->position());
     engine::Ref<Chef> self(this);

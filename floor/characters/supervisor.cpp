@@ -69,6 +69,8 @@ void Supervisor::Play(engine::Sequence sequence) {
 }
 
 void Supervisor::Setup(bool withRoulette) {
+    // A patrol still under way ends at its next wait.
+    _cancel.Cancel();
     if (navMeshAgent) navMeshAgent->SetEnabled(false);
     ResetCancelToken();
     _walking = false;
@@ -123,6 +125,7 @@ void Supervisor::StartPatrol() {
     _spawnList = nullptr;
     PutRandomHeadOption();
     looping = true;
+    _cancel.Cancel();
     if (navMeshAgent) navMeshAgent->SetEnabled(false);
     _waypoints = GetWaypoints();
     ResetCancelToken();
@@ -153,6 +156,7 @@ engine::Task<> Supervisor::WalkMyPath(float delay, engine::CancellationToken can
         co_await engine::WaitUntil(arrived, cancellationToken);
         if (!walking()) break;
         co_await Martyrdom(delay);
+        if (cancellationToken.IsCancellationRequested()) co_return;
         _waypoints.push_back(_waypoints.front());
         _waypoints.erase(_waypoints.begin());
     }
@@ -169,6 +173,7 @@ void Supervisor::GoBack() {
     ++_departures;
     _patrolAfterArrival = false;
     _arriving = false;
+    _cancel.Cancel();
     SetupNonWalking();
     if (!gameObject().activeSelf()) return;
     if (consumerStartPosition) transform().LookAt(consumerStartPosition->position());

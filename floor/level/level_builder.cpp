@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
@@ -253,7 +254,7 @@ private:
             auto& elevatorOperator = spot.gameObject().AddComponent<CharacterElevator>();
             GameObject& body = GameObject::Create("Body", &spot);
             auto& animator = body.AddComponent<engine::Animator>();
-            animator.SetController(OperatorController());
+            animator.SetController(WalkerController("ElevatorOperator", false));
             AddShape("Torso", body.transform(), engine::MeshKind::Capsule, {0.0f, 0.85f, 0.0f}, {0.7f, 0.85f, 0.7f},
                      Paint("#4C6EF5"));
             AddShape("Cap", body.transform(), engine::MeshKind::Cylinder, {0.0f, 1.8f, 0.0f}, {0.5f, 0.08f, 0.5f},
@@ -306,7 +307,7 @@ private:
         figure.navMeshAgent = &agent;
         GameObject& body = GameObject::Create("Body", &object.transform());
         auto& animator = body.AddComponent<engine::Animator>();
-        animator.SetController(FigureController(id));
+        animator.SetController(WalkerController(id, true));
         AddShape("Torso", body.transform(), engine::MeshKind::Capsule, {0.0f, 0.9f, 0.0f}, {0.7f, 0.9f, 0.7f},
                  Paint(color));
         figure.animator = &animator;
@@ -356,33 +357,27 @@ private:
         Supervisor::BindCharacter();
     }
 
-    // The chef's and the visitor's animators: they run while they walk and
-    // work at a pause.
-    static engine::AnimatorController FigureController(const std::string& name) {
+    // The animators of the figures that walk and stop to work: the operator
+    // works while his bool holds; the chef and the visitor work on a trigger
+    // until they run again.
+    static engine::AnimatorController WalkerController(std::string name, bool workOnTrigger) {
         engine::AnimatorController controller;
-        controller.name = name;
-        controller.AddBool("running").AddTrigger("working");
+        controller.name = std::move(name);
+        controller.AddBool("running");
+        if (workOnTrigger)
+            controller.AddTrigger("working");
+        else
+            controller.AddBool("working");
         engine::AnimatorLayer& base = controller.AddLayer("Base Layer", 1.0f);
         base.AddState("Idle").AddState("Run", 0.6f).AddState("Working");
         using Mode = engine::AnimatorConditionMode;
         base.AddTransition("Idle", "Run", {{Mode::If, "running", 0.0f}})
             .AddTransition("Run", "Idle", {{Mode::IfNot, "running", 0.0f}})
-            .AddTransition("Idle", "Working", {{Mode::If, "working", 0.0f}})
-            .AddTransition("Working", "Run", {{Mode::If, "running", 0.0f}});
-        return controller;
-    }
-
-    static engine::AnimatorController OperatorController() {
-        engine::AnimatorController controller;
-        controller.name = "ElevatorOperator";
-        controller.AddBool("running").AddBool("working");
-        engine::AnimatorLayer& base = controller.AddLayer("Base Layer", 1.0f);
-        base.AddState("Idle").AddState("Run", 0.6f).AddState("Working");
-        using Mode = engine::AnimatorConditionMode;
-        base.AddTransition("Idle", "Run", {{Mode::If, "running", 0.0f}})
-            .AddTransition("Run", "Idle", {{Mode::IfNot, "running", 0.0f}})
-            .AddTransition("Idle", "Working", {{Mode::If, "working", 0.0f}})
-            .AddTransition("Working", "Idle", {{Mode::IfNot, "working", 0.0f}});
+            .AddTransition("Idle", "Working", {{Mode::If, "working", 0.0f}});
+        if (workOnTrigger)
+            base.AddTransition("Working", "Run", {{Mode::If, "running", 0.0f}});
+        else
+            base.AddTransition("Working", "Idle", {{Mode::IfNot, "working", 0.0f}});
         return controller;
     }
 

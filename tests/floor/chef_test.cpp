@@ -24,19 +24,19 @@
 #include "flow/player_director.h"
 #include "flow/records/stamp_time.h"
 #include "flow/start_game_director.h"
-#include "support/shipped_scene_fixture.h"
+#include "walkers_fixture.h"
 
 namespace game {
 namespace {
 
 using engine::Vector3;
 
-float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+using walkers_testing::Flat;
 
-class ChefOnTheFloor : public testing_support::ShippedSceneTest {
+class ChefOnTheFloor : public walkers_testing::WalkersTest {
 protected:
     void SetUp() override {
-        ShippedSceneTest::SetUp();
+        WalkersTest::SetUp();
         engine::Random::InitState(11);
         level = &LoadGameScene(engine.scenes());
         Run(StartGameDirector::Duration() + 0.1f);
@@ -45,17 +45,6 @@ protected:
         ASSERT_NE(level->activateChefMenu.TryGet(), nullptr);
     }
 
-    void Run(float seconds) { Steps(static_cast<int>(seconds / kStep + 0.5f)); }
-    // Steps until `done` holds, for at most `limit` seconds; the seconds taken.
-    float Until(const std::function<bool()>& done, float limit) {
-        float spent = 0.0f;
-        while (!done() && spent < limit) {
-            Steps(1);
-            spent += kStep;
-        }
-        EXPECT_TRUE(done()) << "not done within " << limit << " s";
-        return spent;
-    }
     bool OfferShown() const { return level->activateChefMenu->transform().parent()->gameObject().activeSelf(); }
     Vector3 At() const { return chef->transform().position(); }
     float LeftDoorYaw() const { return chef->kitchenDoors->leftDoor->localEulerAngles().y; }

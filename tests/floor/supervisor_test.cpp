@@ -26,14 +26,14 @@
 #include "flow/game_scene.h"
 #include "flow/start_game_director.h"
 #include "services/sound_manager.h"
-#include "support/shipped_scene_fixture.h"
+#include "walkers_fixture.h"
 
 namespace game {
 namespace {
 
 using engine::Vector3;
 
-float Flat(Vector3 a, Vector3 b) { return std::hypot(a.x - b.x, a.z - b.z); }
+using walkers_testing::Flat;
 
 class RouletteDouble : public IVisitorRoulette {
 public:
@@ -41,7 +41,7 @@ public:
     void ShowRoulettePanel(bool) override { ++opened; }
 };
 
-class VisitorOnTheFloor : public testing_support::ShippedSceneTest {
+class VisitorOnTheFloor : public walkers_testing::WalkersTest {
 protected:
     // What happened when, in seconds from the recording's start.
     struct Moment {
@@ -50,7 +50,7 @@ protected:
     };
 
     void SetUp() override {
-        ShippedSceneTest::SetUp();
+        WalkersTest::SetUp();
         engine::Random::InitState(5);
         engine::di::ProjectContext::Get().Bind<IVisitorRoulette>().FromInstance(roulette);
         level = &LoadGameScene(engine.scenes());
@@ -68,16 +68,6 @@ protected:
             }));
     }
 
-    void Run(float seconds) { Steps(static_cast<int>(seconds / kStep + 0.5f)); }
-    float Until(const std::function<bool()>& done, float limit) {
-        float spent = 0.0f;
-        while (!done() && spent < limit) {
-            Steps(1);
-            spent += kStep;
-        }
-        EXPECT_TRUE(done()) << "not done within " << limit << " s";
-        return spent;
-    }
     // Steps for `seconds` (or until `stop`), noting each entry of the
     // "Working" state and each start of the message sound.
     std::vector<Moment> Record(float seconds, const std::function<bool()>& stop = {}) {
