@@ -120,6 +120,25 @@ TEST_F(ChefOnTheFloor, WalksBackASecondAfterTheAnswerAndGoesInWithoutShowingTheO
     EXPECT_LT(Flat(At(), chef->kitchenPoint->position()), 0.01f);
 }
 
+TEST_F(ChefOnTheFloor, SentBackBeforeHeReachesThePotHeGoesInOnceWithoutTheOffer) {
+    level->UnlockAll();
+    FindBound<IChefArrival>()->SetupChef();
+    Until([this] { return !chef->scripted(); }, 10.0f);
+    Run(1.5f);
+    chef->GoToKitchen();
+    bool shown = false;
+    bool wasScripted = false;
+    int exits = 0;
+    Until([&] {
+        shown = shown || OfferShown();
+        if (chef->scripted() && !wasScripted) ++exits;
+        wasScripted = chef->scripted();
+        return !chef->gameObject().activeSelf();
+    }, 40.0f);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(exits, 1);
+}
+
 TEST_F(ChefOnTheFloor, WithNoOpenPathHeStaysInTheKitchenWithHisOfferHidden) {
     // The kitchen is closed, and his paths with it.
     level->activateChefMenu->Show();
