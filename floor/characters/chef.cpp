@@ -4,8 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/tween/tweens.h"
-#include "floor/cameras/camera_manager.h"
-#include "floor/cameras/main_camera.h"
+#include "floor/characters/scripted_steps.h"
 #include "floor/economy/tuning_holder.h"
 #include "floor/level/level_manager.h"
 #include "floor/zones/activate_chef_menu.h"
@@ -32,12 +31,6 @@ std::vector<engine::Ref<engine::Transform>> Chef::GetWaypoints(
     return chosen->points;
 }
 
-void Chef::Play(engine::Sequence sequence) {
-    if (_sequence.IsActive()) _sequence.Kill();
-    _sequence = std::move(sequence);
-    _sequence.Play();
-}
-
 void Chef::Setup() {
     _cancel.Cancel();
     if (navMeshAgent) navMeshAgent->SetEnabled(false);
@@ -47,26 +40,19 @@ void Chef::Setup() {
         return;
     }
     toKitchen = false;
-    if (kitchenPoint) transform().SetPositionAndRotation(kitchenPoint->position(), kitchenPoint->rotation());
-    gameObject().SetActive(true);
-    if (auto main = MainCamera::Instance(); main && startCamera) main->SwitchCamera(startCamera, 0.0f);
+    scripted::Enter(*this, kitchenPoint, startCamera);
 
     const GameParameters& parameters = TuningHolder::Parameters();
     engine::Ref<Chef> self(this);
     engine::Sequence sequence = engine::Tweens::Sequence();
     sequence.Pause();
     if (kitchenDoors) sequence.Append(kitchenDoors->OpenDoors(parameters.openElevatorDoorsStartDelay));
-    const float blend = parameters.cameraSwitchTransitionDuration;
-    sequence.AppendCallback([blend] {
-        auto cameras = CameraManager::Instance();
-        auto main = MainCamera::Instance();
-        if (cameras && main) main->SwitchCamera(cameras->GameCamera(), blend);
-    });
+    scripted::AppendBlendToGameCamera(sequence);
     if (startPoint) sequence.Append(Move(startPoint->position()));
     sequence.AppendCallback([self] {
         if (self) self->EndOfStartSequence();
     });
-    Play(std::move(sequence));
+    scripted::Replace(_sequence, std::move(sequence));
 }
 
 void Chef::EndOfStartSequence() {
@@ -149,7 +135,7 @@ void Chef::HideInKitchen() {
     sequence.AppendCallback([self] {
         if (self) self->EndGoBack();
     });
-    Play(std::move(sequence));
+    scripted::Replace(_sequence, std::move(sequence));
 }
 
 void Chef::EndGoBack() {

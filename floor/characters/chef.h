@@ -70,7 +70,6 @@ public:
 private:
     // Stays in the kitchen: his offer is hidden and he is off the floor.
     void StayOut();
-    void Play(engine::Sequence sequence);
 
     engine::Sequence _sequence;
 };

@@ -5,8 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/tween/tweens.h"
-#include "floor/cameras/camera_manager.h"
-#include "floor/cameras/main_camera.h"
+#include "floor/characters/scripted_steps.h"
 #include "floor/characters/supervisor_character.h"
 #include "floor/economy/tuning_holder.h"
 #include "floor/level/intro_pieces.h"
@@ -27,12 +26,6 @@ bool Open(const engine::Ref<WaypointGroup>& group) {
 void PlayClip(std::string SoundBank::*clip) {
     auto sound = SoundManager::instance;
     if (sound && sound->soundBank) sound->PlaySfx((*sound->soundBank).*clip, false, 1.0f);
-}
-
-void BlendToGameCamera(float duration) {
-    auto cameras = CameraManager::Instance();
-    auto main = MainCamera::Instance();
-    if (cameras && main) main->SwitchCamera(cameras->GameCamera(), duration);
 }
 
 // The visitor of the level being played; the panel's calls do nothing while
@@ -62,21 +55,13 @@ private:
 
 void Supervisor::BindCharacter() { BindUnlessBound<SupervisorAnswer, ISupervisorCharacter>(); }
 
-void Supervisor::Play(engine::Sequence sequence) {
-    if (_sequence.IsActive()) _sequence.Kill();
-    _sequence = std::move(sequence);
-    _sequence.Play();
-}
-
 void Supervisor::Setup(bool withRoulette) {
     // A patrol still under way ends at its next wait.
     _cancel.Cancel();
     if (navMeshAgent) navMeshAgent->SetEnabled(false);
     ResetCancelToken();
     _walking = false;
-    if (initialPosition) transform().SetPositionAndRotation(initialPosition->position(), initialPosition->rotation());
-    gameObject().SetActive(true);
-    if (auto main = MainCamera::Instance(); main && startCamera) main->SwitchCamera(startCamera, 0.0f);
+    scripted::Enter(*this, initialPosition, startCamera);
 
     const GameParameters& parameters = TuningHolder::Parameters();
     engine::Ref<Supervisor> self(this);
@@ -93,14 +78,13 @@ void Supervisor::Setup(bool withRoulette) {
         sequence.Append(engine::tween::LookAt(transform(), supervisorStartPosition->position(), kTurnDuration,
                                               engine::Vector3Up()));
     }
-    const float blend = parameters.cameraSwitchTransitionDuration;
-    sequence.AppendCallback([blend] { BlendToGameCamera(blend); });
+    scripted::AppendBlendToGameCamera(sequence);
     if (supervisorStartPosition) sequence.Append(OverrideMove(supervisorStartPosition->position()));
     sequence.AppendCallback([self, withRoulette] {
         if (self) self->EndOfStartSequence(withRoulette);
     });
     _arriving = true;
-    Play(std::move(sequence));
+    scripted::Replace(_sequence, std::move(sequence));
     PlayClip(&SoundBank::zefAppear);
 }
 
@@ -194,7 +178,7 @@ void Supervisor::GoBack() {
     sequence.AppendCallback([self] {
         if (self) self->EndGoBack();
     });
-    Play(std::move(sequence));
+    scripted::Replace(_sequence, std::move(sequence));
 }
 
 void Supervisor::EndGoBack() {

@@ -88,7 +88,6 @@ public:
 
 private:
     void StartPatrol();
-    void Play(engine::Sequence sequence);
 
     engine::Sequence _sequence;
     bool _arriving = false;
