@@ -61,13 +61,17 @@ engine::Ref<engine::Sprite> UiSprite(std::string_view name) {
     return atlas ? atlas->GetSprite(Structs::AtlasTypes::UI, name) : engine::Ref<engine::Sprite>();
 }
 
+// The scene's visitor panel, which the menu director holds.
+PanelSupervisor* ScenePanel() {
+    auto menu = MenuDirector::instance;
+    return menu ? dynamic_cast<PanelSupervisor*>(menu->panelSupervisor.TryGet()) : nullptr;
+}
+
 // The floor's set-up call, forwarded to the scene's visitor panel.
 class VisitorPanelAnswer : public IVisitorPanel {
 public:
     void Setup(float delay) override {
-        auto menu = MenuDirector::instance;
-        if (!menu) return;
-        if (auto* panel = dynamic_cast<PanelSupervisor*>(menu->panelSupervisor.TryGet())) panel->Setup(delay);
+        if (auto* panel = ScenePanel()) panel->Setup(delay);
     }
 };
 
@@ -75,9 +79,7 @@ public:
 class VisitorRouletteAnswer : public IVisitorRoulette {
 public:
     void ShowRoulettePanel(bool show) override {
-        auto menu = MenuDirector::instance;
-        if (!menu) return;
-        if (auto* panel = dynamic_cast<PanelSupervisor*>(menu->panelSupervisor.TryGet())) panel->ShowRoulettePanel(show);
+        if (auto* panel = ScenePanel()) panel->ShowRoulettePanel(show);
     }
 };
 
