@@ -63,7 +63,7 @@ public:
 
     // Picks the points of the next cycle on the current route.
     void UpdateWaypoints();
-    // Refuses when the stack has no free slot or holds `_capacity` items.
+    // Refuses when the stack holds `_capacity` items.
     bool TakePhysicalCurrency(PhysicalCurrency& physicalCurrency);
     // The caller has checked that the stack holds an item of the coin.
     PhysicalCurrency& DropPhysicalCurrency(CoinType coinType);

@@ -123,7 +123,8 @@ protected:
         object.SetActive(false);
         object.transform().SetPosition(at);
         auto& assistant = object.AddComponent<Assistant>();
-        assistant.physicalCurrencyManager = &AddStack(object, 20);
+        // One base slot, as the shipped assistants carry: the stack grows upwards.
+        assistant.physicalCurrencyManager = &AddStack(object, 1);
         auto& agent = object.AddComponent<engine::NavMeshAgent>();
         agent.stoppingDistance = 0.3f;
         assistant.navMeshAgent = &agent;
