@@ -72,6 +72,7 @@ void Assistant::Setup() {
     // The carried load is not saved: every set-up starts empty.
     if (physicalCurrencyManager)
         physicalCurrencyManager->Setup(StorageData{}, TuningHolder::Parameters().visualLimitPlayer, false);
+    delivered = 0;
     looping = true;
     PutRandomHeadOption();
     if (navMeshAgent) navMeshAgent->SetEnabled(false);
@@ -183,6 +184,7 @@ bool Assistant::TakePhysicalCurrency(PhysicalCurrency& physicalCurrency) {
 
 PhysicalCurrency& Assistant::DropPhysicalCurrency(CoinType coinType) {
     PhysicalCurrency& item = *physicalCurrencyManager->Pop(coinType);
+    ++delivered;
     if (physicalCurrencyManager->Count() == 0 && characterAnimator) characterAnimator->TweenArmsLayer(0.0f);
     return item;
 }

@@ -52,6 +52,8 @@ public:
     bool _secondPath = false;
     engine::Ref<engine::Transform> _takeAssistantPoint;
     engine::Ref<engine::Transform> _placeAssistantPoint;
+    // Items handed to place zones since the last set-up (the summary shows it).
+    int32_t delivered = 0;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -219,6 +219,7 @@ TEST_F(Assistants, CarriesItsCapacityFromTakeToPlaceWalkingRoundAnObstacle) {
         60.0f);
     EXPECT_EQ(place.physicalCurrencyManager->Count(), 9);
     EXPECT_EQ(take.physicalCurrencyManager->Count(), 21);
+    EXPECT_EQ(assistant.delivered, 9);
     // Never more than the capacity of capacity upgrade 1.
     EXPECT_EQ(*carried.rbegin(), 3);
     EXPECT_GT(widest, 8.0f);
