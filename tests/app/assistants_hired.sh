@@ -1,18 +1,18 @@
 #!/bin/sh
 # Everything hired: a first run writes a fresh save, hire_all_save.py opens
 # every area and buys every assistant with all its upgrades, and a second
-# run plays on. Its summary lists each of the layout's assistants, carrying
-# by its level-2 capacity, away from where the layout puts it, having
-# delivered items.
+# run plays on (both with the first seed and a fixed wall clock). Its
+# summary lists each of the layout's assistants, carrying by its level-2
+# capacity, away from where the layout puts it, having delivered items.
 # Usage: assistants_hired.sh FROSTWORKS DATA_DIR ASSET_DIR HIRE_SCRIPT FIRST_SECONDS SECONDS
 game="$1"
 dir="$2"
 assets="$3"
 hire="$4"
 rm -rf "$dir"
-"$game" --headless --seconds "$5" --data-dir "$dir" >/dev/null || { echo "the first run failed"; exit 1; }
+"$game" --headless --seconds "$5" --seed 1 --utc-start '2027-01-01 10:00:00' --data-dir "$dir" >/dev/null || { echo "the first run failed"; exit 1; }
 python3 "$hire" "$dir" "$assets" || exit 1
-out=$("$game" --headless --seconds "$6" --seed 1 --data-dir "$dir") || { echo "$out"; echo "the hired run failed"; exit 1; }
+out=$("$game" --headless --seconds "$6" --seed 1 --utc-start '2027-01-01 10:01:00' --data-dir "$dir") || { echo "$out"; echo "the hired run failed"; exit 1; }
 echo "$out"
 expected=$(python3 -c '
 import json, sys
