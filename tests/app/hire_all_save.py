@@ -8,8 +8,9 @@ reading the level's layout and configuration from the assets.
 Usage: hire_all_save.py DATA_DIR ASSET_DIR
 """
 import json
-import sqlite3
 import sys
+
+from save_document import edit
 
 UPGRADE_FIELDS = ("unlock", "speedUpgrade1", "speedUpgrade2", "capacityUpgrade1", "capacityUpgrade2")
 
@@ -25,31 +26,28 @@ def main():
     config = read(f"{asset_dir}/{layout['levelConfig']}.json")
     hired = {a[field] for a in layout.get("assistants", []) for field in UPGRADE_FIELDS if a.get(field)}
 
-    store = sqlite3.connect(f"{data_dir}/prefs.sqlite")
-    row = store.execute("SELECT value FROM prefs WHERE key = 'PLAYERDATA_JSON'").fetchone()
-    if not row:
-        print(f"{data_dir} holds no saved game")
+    def hire(document):
+        missing = hired - {entry["id"] for entry in document["shopUpgrades"]}
+        if not hired or missing:
+            raise LookupError(f"the save lists no shop record for {sorted(missing) or 'any assistant'}")
+        for entry in document["shopUpgrades"]:
+            if entry["id"] in hired:
+                entry["purchased"] = True
+        for tag in document["unlockAreas"][0]["unlockAreas"]:
+            tag.update(completed=True, active=False)
+        # Slot 0 bought: the tag up is slot 1's, at its full price.
+        for station, resource in zip(document["stations"][0]["stations"], config["resourceConfigs"]):
+            if station["unlockIndex"] == 0 and len(resource["nextStationsCost"]) > 1:
+                price = resource["nextStationsCost"][1]["coinAmounts"]
+                station["unlockIndex"] = 1
+                station["slotConsumer"] = {"remaining": [{"coin": c["coinType"], "amount": c["amount"]} for c in price],
+                                           "completed": False, "active": True}
+
+    try:
+        edit(data_dir, hire)
+    except LookupError as e:
+        print(e)
         return 1
-    document = json.loads(row[0])
-    missing = hired - {entry["id"] for entry in document["shopUpgrades"]}
-    if not hired or missing:
-        print(f"the save lists no shop record for {sorted(missing) or 'any assistant'}")
-        return 1
-    for entry in document["shopUpgrades"]:
-        if entry["id"] in hired:
-            entry["purchased"] = True
-    for tag in document["unlockAreas"][0]["unlockAreas"]:
-        tag.update(completed=True, active=False)
-    # Slot 0 bought: the tag up is slot 1's, at its full price.
-    for station, resource in zip(document["stations"][0]["stations"], config["resourceConfigs"]):
-        if station["unlockIndex"] == 0 and len(resource["nextStationsCost"]) > 1:
-            price = resource["nextStationsCost"][1]["coinAmounts"]
-            station["unlockIndex"] = 1
-            station["slotConsumer"] = {"remaining": [{"coin": c["coinType"], "amount": c["amount"]} for c in price],
-                                       "completed": False, "active": True}
-    store.execute("UPDATE prefs SET value = ? WHERE key = 'PLAYERDATA_JSON'",
-                  (json.dumps(document, separators=(",", ":")),))
-    store.commit()
     return 0
 
 
