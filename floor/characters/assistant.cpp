@@ -72,6 +72,7 @@ void Assistant::Setup() {
     // The carried load is not saved: every set-up starts empty.
     if (physicalCurrencyManager)
         physicalCurrencyManager->Setup(StorageData{}, TuningHolder::Parameters().visualLimitPlayer, false);
+    delivered = 0;
     looping = true;
     PutRandomHeadOption();
     if (navMeshAgent) navMeshAgent->SetEnabled(false);
@@ -153,9 +154,8 @@ engine::Task<> Assistant::InteractWith(engine::Ref<engine::Transform> waypoint) 
     if (waypoint == _takeAssistantPoint && from) {
         engine::Ref<Interactable> zone(from);
         from->StartInteraction(*this);
-        // A stack out of slots counts as filled, or the assistant would wait there for ever.
         auto filled = [self = engine::Ref<Assistant>(this), stack] {
-            return !self || !stack || stack->Count() >= self->_capacity || stack->IsFull();
+            return !self || !stack || stack->Count() >= self->_capacity;
         };
         co_await engine::WaitUntil(filled);
         if (zone) zone->EndInteraction(*this);
@@ -174,7 +174,9 @@ engine::Task<> Assistant::InteractWith(engine::Ref<engine::Transform> waypoint) 
 }
 
 bool Assistant::TakePhysicalCurrency(PhysicalCurrency& physicalCurrency) {
-    if (physicalCurrencyManager->IsFull() || physicalCurrencyManager->Count() >= _capacity) return false;
+    // The carried stack lays a new slot for every item it gets, so its slots
+    // are always all taken: only the capacity limits the load.
+    if (physicalCurrencyManager->Count() >= _capacity) return false;
     if (physicalCurrencyManager->Count() == 0 && characterAnimator) characterAnimator->TweenArmsLayer(1.0f);
     physicalCurrencyManager->Push(physicalCurrency, false);
     return true;
@@ -182,6 +184,7 @@ bool Assistant::TakePhysicalCurrency(PhysicalCurrency& physicalCurrency) {
 
 PhysicalCurrency& Assistant::DropPhysicalCurrency(CoinType coinType) {
     PhysicalCurrency& item = *physicalCurrencyManager->Pop(coinType);
+    ++delivered;
     if (physicalCurrencyManager->Count() == 0 && characterAnimator) characterAnimator->TweenArmsLayer(0.0f);
     return item;
 }

@@ -52,6 +52,8 @@ public:
     bool _secondPath = false;
     engine::Ref<engine::Transform> _takeAssistantPoint;
     engine::Ref<engine::Transform> _placeAssistantPoint;
+    // Items handed to place zones since the last set-up (the summary shows it).
+    int32_t delivered = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -63,7 +65,7 @@ public:
 
     // Picks the points of the next cycle on the current route.
     void UpdateWaypoints();
-    // Refuses when the stack has no free slot or holds `_capacity` items.
+    // Refuses when the stack holds `_capacity` items.
     bool TakePhysicalCurrency(PhysicalCurrency& physicalCurrency);
     // The caller has checked that the stack holds an item of the coin.
     PhysicalCurrency& DropPhysicalCurrency(CoinType coinType);

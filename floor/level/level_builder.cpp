@@ -32,6 +32,7 @@
 #include "floor/characters/supervisor.h"
 #include "floor/economy/currencies.h"
 #include "floor/economy/level_config.h"
+#include "floor/economy/tuning_holder.h"
 #include "floor/economy/upgrade_list.h"
 #include "floor/items/floor_templates.h"
 #include "floor/items/physical_currency_manager.h"
@@ -40,6 +41,7 @@
 #include "floor/level/level_manager.h"
 #include "floor/level/level_navigation.h"
 #include "floor/level/level_validation.h"
+#include "floor/player/player_animator.h"
 #include "floor/props/kitchen_doors.h"
 #include "floor/stations/resource_area.h"
 #include "floor/stations/resource_producer.h"
@@ -649,10 +651,75 @@ private:
         agent.radius = 0.4f;
         agent.SetEnabled(false);
         assistant.navMeshAgent = &agent;
-        AddShape("Body", object.transform(), engine::MeshKind::Capsule, {0.0f, 0.9f, 0.0f}, {0.7f, 0.9f, 0.7f},
-              Paint("#FFB86C"));
+        BuildAssistantLooks(assistant, entry, index);
         level->assistants.emplace_back(&assistant);
         level->assistantUnlocks.push_back(unlock);
+    }
+
+    // The assistant's figure: a body whose animator runs, lies down and
+    // raises the arms while carrying; a shirt in the characters' default
+    // material (the freeze swaps it); an apron; one of its heads; the speed
+    // and freeze effects.
+    void BuildAssistantLooks(Assistant& assistant, const LayoutAssistant& entry, size_t index) {
+        Transform& root = assistant.transform();
+        GameObject& body = GameObject::Create("Body", &root);
+        auto& animator = body.AddComponent<engine::Animator>();
+        animator.SetController(AssistantController());
+        assistant.animator = &animator;
+        auto& arms = assistant.gameObject().AddComponent<PlayerAnimator>();
+        arms.Setup(&animator);
+        assistant.characterAnimator = &arms;
+
+        engine::Ref<engine::Material> shirt = TuningHolder::Parameters().charactersDefaultMaterial;
+        assistant.miniZefMesh = &AddShape("Shirt", body.transform(), engine::MeshKind::Capsule, {0.0f, 0.85f, 0.0f},
+                                          {0.7f, 0.85f, 0.7f}, shirt ? shirt : Paint("#FFFFFF"));
+        AddShape("Apron", body.transform(), engine::MeshKind::Box, {0.0f, 0.7f, 0.3f}, {0.5f, 0.7f, 0.1f},
+                 Paint("#FFB86C"));
+        for (size_t i = 0; i < entry.heads.size(); ++i) {
+            engine::Color color;
+            if (!engine::ParseHtmlString(entry.heads[i], color))
+                Fail("assistants", index, "heads[" + std::to_string(i) + "]: '" + entry.heads[i] + "' is not a colour");
+            GameObject& head = AddShape("Head" + std::to_string(i), body.transform(), engine::MeshKind::Sphere,
+                                        {0.0f, 1.9f, 0.0f}, {0.5f, 0.5f, 0.5f}, Paint(entry.heads[i]))
+                                   .gameObject();
+            head.SetActive(i == 0);
+            assistant.headOptions.emplace_back(&head);
+        }
+        assistant.speedBurstVFX = &Effect("SpeedBurstVFX", root, "#FFD43B", {0.0f, 0.2f, 0.0f});
+        assistant.deBuffVFX = &Effect("DeBuffVFX", root, "#81D4FA", {0.0f, 1.9f, 0.0f});
+    }
+
+    static engine::AnimatorController AssistantController() {
+        using Mode = engine::AnimatorConditionMode;
+        engine::AnimatorController controller;
+        controller.name = "Assistant";
+        // The body's animator wrapper also puts these at rest when it binds.
+        controller.AddBool("running").AddBool("laying").AddBool("dancing").AddBool("crouch").AddTrigger("surprise")
+            .AddTrigger("reset");
+        engine::AnimatorLayer& base = controller.AddLayer("Base Layer", 1.0f);
+        base.AddState("Idle").AddState("Run", 0.6f).AddState("Laying");
+        base.AddTransition("Idle", "Run", {{Mode::If, "running", 0.0f}})
+            .AddTransition("Run", "Idle", {{Mode::IfNot, "running", 0.0f}})
+            .AddTransition("", "Laying", {{Mode::If, "laying", 0.0f}})
+            .AddTransition("Laying", "Idle", {{Mode::IfNot, "laying", 0.0f}});
+        controller.AddLayer(PlayerAnimator::kArmsLayerName, 0.0f).AddState("Carry");
+        return controller;
+    }
+
+    // A looping effect of small dots around `at`, off until played.
+    static engine::ParticleSystem& Effect(const std::string& name, Transform& parent, const char* color,
+                                          engine::Vector3 at) {
+        GameObject& object = GameObject::Create(name, &parent);
+        object.transform().SetLocalPosition(at);
+        auto& particles = object.AddComponent<engine::ParticleSystem>();
+        particles.main.loop = true;
+        particles.main.playOnAwake = false;
+        particles.main.startLifetime = 0.6f;
+        particles.main.startSpeed = 1.0f;
+        particles.main.startSize = 0.2f;
+        engine::ParseHtmlString(color, particles.main.startColor);
+        particles.emission.rateOverTime = 20.0f;
+        return particles;
     }
 
     // A pad that opens a panel when the player stops on it, named over it so

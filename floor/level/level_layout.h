@@ -113,9 +113,12 @@ struct LayoutAssistant {
     std::string speedUpgrade2;
     std::string capacityUpgrade1;
     std::string capacityUpgrade2;
+    // The colours of the heads it may wear ("#RRGGBB"); each set-up shows
+    // one of them.
+    std::vector<std::string> heads;
 };
 FROSTWORKS_RECORD(LayoutAssistant, id, unlock, position, take, place, otherTake, otherPlace, useSlowValues,
-                  speedUpgrade1, speedUpgrade2, capacityUpgrade1, capacityUpgrade2)
+                  speedUpgrade1, speedUpgrade2, capacityUpgrade1, capacityUpgrade2, heads)
 
 // Where assistants stand to work a zone (named by its object), relative to it.
 struct LayoutAssistantPoints {

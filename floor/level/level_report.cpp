@@ -123,7 +123,7 @@ std::string DescribeLevel(const LevelManager& level, const PlayerManager* player
         std::snprintf(where, sizeof where, "(%.2f, %.2f, %.2f)", at.x, at.y, at.z);
         out << "    " << Name(assistant) << ": " << (second ? "second" : "first") << " route " << Name(take) << " -> "
             << Name(place) << ", carrying " << Contents(assistant->physicalCurrencyManager.TryGet()) << " of "
-            << assistant->_capacity << ", at " << where << "\n";
+            << assistant->_capacity << ", at " << where << ", delivered " << assistant->delivered << "\n";
     }
 
     out << "  museum:\n";

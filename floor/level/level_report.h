@@ -1,7 +1,8 @@
 #pragma once
 // A plain-text account of where a level stands: its progression, the area
-// price tags, each production area's level, slots and stacks, the museum and
-// the warehouse. The headless runner prints it, and tests read it back.
+// price tags, each production area's level, slots and stacks, the museum,
+// the warehouse and the hired assistants (route, load, place and the items
+// they delivered). The headless runner prints it, and tests read it back.
 
 #include <string>
 

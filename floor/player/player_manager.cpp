@@ -22,6 +22,7 @@
 #include "floor/cameras/camera_manager.h"
 #include "floor/cameras/main_camera.h"
 #include "floor/characters/npc.h"
+#include "floor/characters/supervisor_character.h"
 #include "floor/economy/game_parameters.h"
 #include "floor/economy/shop_upgrade.h"
 #include "floor/economy/tuning_holder.h"
@@ -195,8 +196,7 @@ void PlayerManager::DoPress() {
     }
     if (ILevelDirector* director = LevelDirector(); director && director->showingHandTutorial()) {
         director->HideHandTutorial();
-        // The visiting character's panel is set up here half a second later
-        // once that panel exists.
+        if (IVisitorPanel* panel = FindBound<IVisitorPanel>()) panel->Setup(0.5f);
     }
     isMoving = true;
 }

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <set>
@@ -20,6 +21,7 @@
 #include "floor/level/level_manager.h"
 #include "floor/level/level_navigation.h"
 #include "floor/level/level_report.h"
+#include "floor/player/player_animator.h"
 #include "floor/player/touch_manager.h"
 #include "floor/stations/sink.h"
 #include "floor/stations/storage.h"
@@ -123,7 +125,8 @@ protected:
         object.SetActive(false);
         object.transform().SetPosition(at);
         auto& assistant = object.AddComponent<Assistant>();
-        assistant.physicalCurrencyManager = &AddStack(object, 20);
+        // One base slot, as the shipped assistants carry: the stack grows upwards.
+        assistant.physicalCurrencyManager = &AddStack(object, 1);
         auto& agent = object.AddComponent<engine::NavMeshAgent>();
         agent.stoppingDistance = 0.3f;
         assistant.navMeshAgent = &agent;
@@ -218,6 +221,7 @@ TEST_F(Assistants, CarriesItsCapacityFromTakeToPlaceWalkingRoundAnObstacle) {
         60.0f);
     EXPECT_EQ(place.physicalCurrencyManager->Count(), 9);
     EXPECT_EQ(take.physicalCurrencyManager->Count(), 21);
+    EXPECT_EQ(assistant.delivered, 9);
     // Never more than the capacity of capacity upgrade 1.
     EXPECT_EQ(*carried.rbegin(), 3);
     EXPECT_GT(widest, 8.0f);
@@ -344,6 +348,55 @@ TEST_F(ShippedFloor, TheLevelBuildsItsMeshAndAHiredAssistantWalksItsRoute) {
     EXPECT_LE(nearest, 0.5f);
     EXPECT_THAT(DescribeLevel(level, nullptr),
                 testing::HasSubstr("assistant-0: first route icecream-output -> money-input, carrying"));
+}
+
+
+// A hired assistant of the shipped scene wears one head, shows "running"
+// while it walks and its state machine follows, raises its arms once it
+// carries, and the freeze swaps its shirt and shows its effect until it ends.
+TEST_F(ShippedFloor, AHiredAssistantRunsWhileItWalksWithOneHeadAndItsEffects) {
+    LevelManager& level = LoadGameScene(engine.scenes());
+    Steps(static_cast<int>(StartGameDirector::Duration() / kStep) + 2);
+    level.UnlockAll();
+    const std::string hire = "64d50162-bae7-49ca-a81b-dc14524a6386";
+    Assistant* assistant = level.GetAssistant(hire);
+    ASSERT_NE(assistant, nullptr);
+    level.SetupAssistant(hire);
+    ASSERT_TRUE(assistant->animator && assistant->characterAnimator && assistant->miniZefMesh);
+    ASSERT_TRUE(assistant->speedBurstVFX && assistant->deBuffVFX);
+    ASSERT_GE(assistant->headOptions.size(), 2u);
+    const auto shownHeads = [&] {
+        return std::count_if(assistant->headOptions.begin(), assistant->headOptions.end(),
+                             [](const auto& head) { return head && head->activeSelf(); });
+    };
+    EXPECT_EQ(shownHeads(), 1);
+
+    const engine::Animator& animator = *assistant->animator;
+    // The flag follows the agent a frame late: it is set before the agent moves.
+    bool ranWhileWalking = false, stoodStillRunning = false, raisedArms = false, walked = false;
+    for (int i = 0; i < static_cast<int>(20.0f / kStep); ++i) {
+        Steps(1);
+        const bool walking = engine::Magnitude(assistant->navMeshAgent->velocity()) > 0.0f;
+        const bool running = animator.GetBool("running");
+        if (walking && walked && running && animator.GetCurrentAnimatorStateInfo(0).IsName("Run")) ranWhileWalking = true;
+        if (!walking && !walked && running && !assistant->moving) stoodStillRunning = true;
+        walked = walking;
+        if (assistant->physicalCurrencyManager->Count() > 0 &&
+            animator.GetLayerWeight(assistant->characterAnimator->_armsLayer) > 0.99f)
+            raisedArms = true;
+    }
+    EXPECT_TRUE(ranWhileWalking);
+    EXPECT_FALSE(stoodStillRunning);
+    EXPECT_TRUE(raisedArms);
+
+    const auto& p = GameInfoManager::Parameters();
+    EventsManager::CastApplyBuff(Structs::BuffType::FrozenBurst, true);
+    EXPECT_EQ(assistant->miniZefMesh->sharedMaterial(), p.charactersFrozenMaterial);
+    EXPECT_TRUE(assistant->deBuffVFX->isPlaying());
+    EventsManager::CastApplyBuff(Structs::BuffType::FrozenBurst, false);
+    EXPECT_EQ(assistant->miniZefMesh->sharedMaterial(), p.charactersDefaultMaterial);
+    EXPECT_FALSE(assistant->deBuffVFX->isPlaying());
+    EXPECT_EQ(shownHeads(), 1);
 }
 
 }  // namespace

@@ -12,12 +12,14 @@
 #include "core/events_manager.h"
 #include "core/update_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/di/project_context.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/sdk/analytics.h"
 #include "engine/sdk/fake_analytics.h"
 #include "engine/render/camera.h"
 #include "floor/cameras/main_camera.h"
+#include "floor/characters/supervisor_character.h"
 #include "floor/economy/game_parameters.h"
 #include "floor/economy/upgrade_list.h"
 #include "floor/items/floor_templates.h"
@@ -456,6 +458,30 @@ TEST_F(PlayerTest, TakesWhileBlockedOnlyWhenAskedAndPanelsReleaseWhateverHeld) {
         player->Unblock();
         EXPECT_EQ(player->statePlayer, State::Movement);
     }
+}
+
+// The press that hides the hand hint sets the visitor panel up, once, half
+// a second out; a press in a held state reaches neither.
+TEST_F(PlayerTest, TheFirstPressHidingTheHandHintSetsUpTheVisitorPanel) {
+    struct PanelDouble : game::IVisitorPanel {
+        void Setup(float delay) override { delays.push_back(delay); }
+        std::vector<float> delays;
+    };
+    auto panel = std::make_shared<PanelDouble>();
+    engine::di::ProjectContext::Get().Bind<game::IVisitorPanel>().FromInstance(panel);
+
+    player->statePlayer = State::Blocked;
+    gameDirector->showingHandTutorial = true;
+    player->DoPress();
+    EXPECT_TRUE(gameDirector->showingHandTutorial) << "a held player's press";
+    EXPECT_TRUE(panel->delays.empty());
+
+    player->statePlayer = State::Movement;
+    player->DoPress();
+    player->DoRelease();
+    player->DoPress();
+    EXPECT_FALSE(gameDirector->showingHandTutorial);
+    EXPECT_EQ(panel->delays, std::vector<float>{0.5f});
 }
 
 TEST_F(PlayerTest, TheMainPlayerWearsItsAvatarAndTheOthersHaveNone) {

@@ -356,6 +356,8 @@ TEST_F(GameScene, ABrokenLayoutNamesTheListAndTheIndex) {
         {"unknown room", [](LevelLayout& l) { l.areaTags[1].room = "attic"; }, "areaTags[1]: no room 'attic'"},
         {"tag without a room", [](LevelLayout& l) { l.areaTags[0].room = ""; }, "areaTags[0]: an area tag needs a room"},
         {"unknown hire", [](LevelLayout& l) { l.assistants[0].unlock = "nobody"; }, "assistants[0]: no shop upgrade 'nobody'"},
+        {"head that is no colour", [](LevelLayout& l) { l.assistants[1].heads = {"#FFDBAC", "pink-ish"}; },
+         "assistants[1]: heads[1]: 'pink-ish' is not a colour"},
         {"area beyond the configuration", [](LevelLayout& l) { l.areas.push_back(l.areas[0]); l.areas.back().id = "x"; },
          "areas[3]: the level configuration has no such area"},
         {"transformer without its sink", [](LevelLayout& l) { l.areas[1].sinks.clear(); }, "areas[1]: a transformer area needs a sink"},
