@@ -3,7 +3,9 @@
 # from the legs below: run it again when the first level's layout, the
 # walking speed or the game's opening changes.
 #   python3 first_level_walk.py [speed [brake]]
-import math,os,sys
+import os,sys
+
+from replay_legs import walk as walk_legs_from, write as write_in
 
 # The first whole second of game time at which the player can walk: the
 # splash, the loading panel (and an intro) come first. A headless run's
@@ -13,46 +15,39 @@ import math,os,sys
 PLAY_START = 21
 
 here=os.path.dirname(os.path.abspath(__file__))
-speed=float(sys.argv[1]) if len(sys.argv)>1 else 7.5
-brake=float(sys.argv[2]) if len(sys.argv)>2 else 0.5
+speed,brake=7.5,0.5
 
 def walk(legs,t):
-    """Each leg: press, push the knob towards the target, hold, lift, stand still."""
-    lines=[]
-    for name,a,b,stand in legs:
-        dx,dz=b[0]-a[0],b[1]-a[1]; L=math.hypot(dx,dz)
-        hold=max(0.05,(L-brake)/speed)
-        px,py=540,700
-        mx,my=px+dx/L*300,py+dz/L*300
-        lines.append("")
-        lines.append(f"# to {name}: {L:.2f} units")
-        lines.append(f"{t:.3f} begin 0 {px} {py}")
-        lines.append(f"{t+0.05:.3f} move 0 {mx:.0f} {my:.0f}")
-        lines.append(f"{t+0.05+hold:.3f} end 0")
-        t=t+0.05+hold+stand
-    return lines
+    return walk_legs_from(legs,t,speed,brake)
 
 def write(name,header,lines):
-    with open(os.path.join(here,name),"w") as f:
-        f.write("\n".join(header+lines)+"\n")
+    write_in(here,name,header,lines)
 
 walk_legs=[("the starter pile",(0,-2),(-3,1),1.5),("the ice-cream area tag",(-3,1),(-6.5,3.2),1.5),
            ("the ice-cream output",(-6.5,3.2),(-8.5,6),1.5),("the first slot's price tag",(-8.5,6),(-11.3,8.3),3.0)]
-write("first_level_walk.replay",
-      ["# The first level's opening, walked with the joystick on a 1080 x 1920 screen:",
-       "# from the spawn point to the starter pile (take 5 ice creams), to the ice-cream",
-       "# area's price tag (pay 5: the area opens), to the area's output (take the 5",
-       "# waiting there), to the price tag of the area's first slot (pay them: the",
-       "# first producer starts making ice cream).",
-       f"# Written by first_level_walk.py; play starts {PLAY_START} s in.",
-       "# Each leg: press, push the knob towards the target, hold, lift, stand still."],
-      walk(walk_legs,PLAY_START+0.5))
 
-# From the spawn point straight to the tag.
-toast_legs=[("the ice-cream area's upgrade tag",(0,-2),(-4,6),0.0)]
-write("upgrade_toast.replay",
-      ["# From the spawn point to the ice-cream area's upgrade tag, carrying enough",
-       "# ice cream to pay it (tests/app/carry_save.py writes such a save): the",
-       "# upgrade completes and its toast shows over the level.",
-       f"# Written by first_level_walk.py; play starts {PLAY_START} s in."],
-      walk(toast_legs,PLAY_START+0.5))
+def main():
+    global speed,brake
+    speed=float(sys.argv[1]) if len(sys.argv)>1 else speed
+    brake=float(sys.argv[2]) if len(sys.argv)>2 else brake
+    write("first_level_walk.replay",
+          ["# The first level's opening, walked with the joystick on a 1080 x 1920 screen:",
+           "# from the spawn point to the starter pile (take 5 ice creams), to the ice-cream",
+           "# area's price tag (pay 5: the area opens), to the area's output (take the 5",
+           "# waiting there), to the price tag of the area's first slot (pay them: the",
+           "# first producer starts making ice cream).",
+           f"# Written by first_level_walk.py; play starts {PLAY_START} s in.",
+           "# Each leg: press, push the knob towards the target, hold, lift, stand still."],
+          walk(walk_legs,PLAY_START+0.5))
+
+    # From the spawn point straight to the tag.
+    toast_legs=[("the ice-cream area's upgrade tag",(0,-2),(-4,6),0.0)]
+    write("upgrade_toast.replay",
+          ["# From the spawn point to the ice-cream area's upgrade tag, carrying enough",
+           "# ice cream to pay it (tests/app/carry_save.py writes such a save): the",
+           "# upgrade completes and its toast shows over the level.",
+           f"# Written by first_level_walk.py; play starts {PLAY_START} s in."],
+          walk(toast_legs,PLAY_START+0.5))
+
+if __name__=="__main__":
+    main()

@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Checks that a frostworks data directory's saved game has the first level
+bought whole: every area tag, every production area's slots and upgrades and
+every museum piece, as the level's configuration in the assets counts them;
+and, each named with --purchased, those shop upgrades (by shopName). Prints
+what is missing and exits 1 when anything is.
+
+Usage: full_level_save.py DATA_DIR ASSET_DIR [--nickname NAME] [--purchased SHOPNAME]...
+"""
+import argparse
+import json
+import sqlite3
+import sys
+
+
+def read(path):
+    with open(path) as f:
+        return json.load(f)
+
+
+def saved_game(data_dir):
+    store = sqlite3.connect(f"file:{data_dir}/prefs.sqlite?mode=ro", uri=True)
+    try:
+        row = store.execute("SELECT value FROM prefs WHERE key = 'PLAYERDATA_JSON'").fetchone()
+    finally:
+        store.close()
+    if not row:
+        raise LookupError(f"{data_dir} holds no saved game")
+    return json.loads(row[0])
+
+
+def missing_parts(document, config, catalogue, nickname, purchased):
+    missing = []
+    for i, tag in enumerate(document["unlockAreas"][0]["unlockAreas"]):
+        if not tag["completed"]:
+            missing.append(f"area tag {i}")
+    if len(document["unlockAreas"][0]["unlockAreas"]) != len(config["unlockAreaCosts"]):
+        missing.append("an area tag the save does not list")
+    stations = document["stations"][0]["stations"]
+    if len(stations) != len(config["resourceConfigs"]):
+        missing.append("a production area the save does not list")
+    for i, (station, resource) in enumerate(zip(stations, config["resourceConfigs"])):
+        if station["unlockIndex"] < len(resource["nextStationsCost"]):
+            missing.append(f"area {i}: {station['unlockIndex']} of {len(resource['nextStationsCost'])} slots")
+        if station["level"] < len(resource["upgrades"]):
+            missing.append(f"area {i}: {station['level']} of {len(resource['upgrades'])} upgrades")
+    pieces = document["museums"][0]["decorations"]
+    if len(pieces) != len(config["galleryPurchases"]):
+        missing.append("a museum piece the save does not list")
+    for i, piece in enumerate(pieces):
+        if not piece["completed"]:
+            missing.append(f"museum piece {i}")
+    if nickname is not None and document.get("nickname") != nickname:
+        missing.append(f"the name {nickname!r} (saved: {document.get('nickname')!r})")
+    ids = {u["shopName"]: u["id"] for u in catalogue["upgrades"]}
+    bought = {u["id"] for u in document["shopUpgrades"] if u["purchased"]}
+    for name in purchased:
+        if name not in ids:
+            missing.append(f"{name}: no such shop upgrade")
+        elif ids[name] not in bought:
+            missing.append(f"shop upgrade {name}")
+    return missing
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("data_dir")
+    parser.add_argument("asset_dir")
+    parser.add_argument("--nickname")
+    parser.add_argument("--purchased", action="append", default=[])
+    args = parser.parse_args()
+    layout = read(f"{args.asset_dir}/Scenes/1-Game.json")
+    config = read(f"{args.asset_dir}/{layout['levelConfig']}.json")
+    catalogue = read(f"{args.asset_dir}/UpgradeList.json")
+    try:
+        missing = missing_parts(saved_game(args.data_dir), config, catalogue, args.nickname, args.purchased)
+    except (LookupError, sqlite3.Error, KeyError, IndexError) as e:
+        print(f"no whole saved game: {e}")
+        return 1
+    for part in missing:
+        print(f"not bought: {part}")
+    if not missing:
+        print("the first level is bought whole")
+    return 1 if missing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
