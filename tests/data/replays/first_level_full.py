@@ -9,7 +9,7 @@
 # where they were meant to (else plan that round again, shorter), repeat until
 # progression reaches 1.000. Run it again when the first level's layout, its
 # tuning, the walking speed or the game's opening changes.
-import heapq,json,math,os,re,shutil,sqlite3,subprocess,sys,tempfile
+import copy,heapq,json,math,os,re,shutil,sqlite3,subprocess,sys,tempfile
 
 import first_level_walk as opening
 from replay_legs import tap,walk
@@ -31,10 +31,11 @@ WEIGHT={"IceCream":1,"Money":2,"Gems":3}
 TAP_GAP=1.0
 # The first-run chat: the chat button on each step, the name's save button
 # on the second (left empty: the name reads "Player").
-TUTORIAL_TAPS=[]
+CHAT=("the chat",(540,340))
+TUTORIAL_TAPS=[CHAT,("the name's save button",(540,920))]+[CHAT]*7
 # The rate-us question, 1 s after the money area's second slot: like, claim
 # the reward, rate.
-RATE_US_TAPS=[]
+RATE_US_TAPS=[("the rate-us yes",(350,660)),("the rate-us reward's claim",(540,630)),("the rate-us rate button",(540,810))]
 # The shop: its player tab, each upgrade chain's row on it, its close button.
 SHOP_TAB=(310,1430); SHOP_CLOSE=(960,1580)
 SHOP_ROWS={"ShopCapacityIceCream1":(540,1220),"ShopCapacityMoney1":(540,1005),
@@ -268,19 +269,34 @@ class Plan:
         self.t+=dur; self.at=b
         return dur
 
-def plan_round(s,t,trips):
-    bought={k for k,v in s["area_tags"].items() if v=="bought"}
-    boxes=blocks(bought)
-    p=Plan(t,s["at"]); p.bought=bought; sim=Sim(s)
+def price(entry):
+    return {COINS[c["coinType"]]:c["amount"] for c in entry["coinAmounts"]}
+
+def bought_now(s,sim,label):
+    """What the summary would say once `label` is bought: the next price tags on sale."""
+    ids=[tid for tid,_ in AREA_TAGS]
+    if label in ids:
+        k=ids.index(label); s["area_tags"][label]="bought"
+        if k+1<len(ids) and s["area_tags"].get(ids[k+1]) is None: s["area_tags"][ids[k+1]]=price(tuning["unlockAreaCosts"][k+1])
+    elif label.startswith("museum piece"):
+        s["museum"][int(label.split()[-1])]="bought"
+    else:
+        i=[a["id"] for a in AREAS].index(label.split()[0]); a=s["areas"][i]; r=tuning["resourceConfigs"][i]
+        if label.endswith("upgrade"):
+            a["upgrades"]+=1
+            a["upgrade"]=price(r["upgrades"][a["upgrades"]]["upgradeCost"]) if a["upgrades"]<len(r["upgrades"]) else "bought"
+            st=sim.a[i]; st["pt"]=production_time(i,a["upgrades"])
+            st["cap"]=st["inp_cap"]=r["upgrades"][a["upgrades"]-1]["storageAmount"]
+        else:
+            a["slots"]+=1; a["producing"]+=1; sim.a[i]["n"]+=1
+            a["slot"]=price(r["nextStationsCost"][a["slots"]]) if a["slots"]<len(r["nextStationsCost"]) else None
+
+def plan_round(s,t,trips,asked):
+    s=copy.deepcopy(s)
+    p=Plan(t,s["at"]); p.goal=""; sim=Sim(s)
     carried=dict(s["carried"])
     coin_area={a["coin"]:i for i,a in enumerate(AREAS)}
     cap={c:carry_limit(s["save"],c) for c in COINS}
-    goals=on_sale(s)
-    if not goals: return None
-    place,owes,label=goals[0]
-    p.goal=label
-    coin=next(c for c in COINS if owes.get(c,0)>0)
-    need=owes[coin]
     def feeding(i):
         """The feed trip that keeps area i's transformer working, or None."""
         st=sim.a[i]
@@ -288,11 +304,6 @@ def plan_round(s,t,trips):
         up=sim.a[i-1]
         if up["stock"]<5 and (deeper:=feeding(i-1)) is not None: return deeper
         return i-1
-    if s["save"]["rateUsState"]==0 and s["areas"][1]["slots"]>=2 and RATE_US_TAPS:
-        for name,(x,y) in RATE_US_TAPS:
-            p.lines+=tap(name,x,y,p.t); p.t+=TAP_GAP
-        p.goal="the rate-us question"
-        return p
     def grab(j,want,limit):
         """Go to area j's output, wait (up to `limit`) for `want` items, take them."""
         st=sim.a[j]
@@ -306,34 +317,51 @@ def plan_round(s,t,trips):
         dst=sim.a[j+1]
         w=grab(j,min(cap[COINS[j]],dst["inp_cap"]-dst["inp"]),30.0)
         if w: sim.run(p.go(f"the {AREAS[j+1]['coin']} input",AREAS[j+1]["sink"],boxes,w*PAY+1.0)); dst["inp"]+=w
-    if label in SHOP_ID:
-        # Paid whole from what is carried: take the rest, then tap the row.
-        i=coin_area[coin]; have=carried.get(coin,0)
-        if have<need:
-            j=feeding(i) if sim.a[i]["stock"]<need-have else None
-            if j is not None:
-                feed(j); return p
-            have+=grab(i,need-have,90.0)
-        if have>=need:
-            p.go("the shop",SHOP,boxes,1.0)
-            for name,(x,y) in [("the shop's player tab",SHOP_TAB),(label,SHOP_ROWS[label]),("the shop's close button",SHOP_CLOSE)]:
-                p.lines+=tap(name,x,y,p.t); p.t+=TAP_GAP
+    if not asked and s["areas"][1]["slots"]>=2 and RATE_US_TAPS:
+        for name,(x,y) in RATE_US_TAPS:
+            p.lines+=tap(name,x,y,p.t); p.t+=TAP_GAP
+        p.goal="the rate-us question"
         return p
-    for _ in range(trips):
-        if need<=0: break
-        i=coin_area[coin]
-        if carried.get(coin,0)==0:
-            st=sim.a[i]; want=min(cap[coin],need)
-            j=feeding(i) if st["stock"]<want*0.6 else None
-            if j is not None:
-                feed(j); continue
-            carried[coin]=grab(i,want,40.0 if not st["transform"] else 25.0)
-            if carried[coin]==0: continue
-        n=carried[coin]
-        done=n>=need
-        stand=n*PAY+(8.0 if done else 1.5)
-        sim.run(p.go(label,place,boxes,stand))
-        need-=n; carried[coin]=0
+    made=0
+    while made<trips:
+        bought={k for k,v in s["area_tags"].items() if v=="bought"}
+        boxes=blocks(bought); p.bought=bought
+        goals=on_sale(s)
+        if not goals: break
+        place,owes,label=goals[0]
+        p.goal=p.goal or label
+        coin=next(c for c in COINS if owes.get(c,0)>0)
+        if label in SHOP_ID:
+            # Paid whole from what is carried: take the rest, then tap the row.
+            need=owes[coin]; i=coin_area[coin]; have=carried.get(coin,0)
+            if have<need:
+                j=feeding(i) if sim.a[i]["stock"]<need-have else None
+                if j is not None:
+                    feed(j); return p
+                have+=grab(i,need-have,90.0)
+            if have>=need:
+                p.go("the shop",SHOP,boxes,1.0)
+                for name,(x,y) in [("the shop's player tab",SHOP_TAB),(label,SHOP_ROWS[label]),("the shop's close button",SHOP_CLOSE)]:
+                    p.lines+=tap(name,x,y,p.t); p.t+=TAP_GAP
+            return p
+        while made<trips and owes.get(coin,0)>0:
+            made+=1
+            i=coin_area[coin]
+            if carried.get(coin,0)==0:
+                st=sim.a[i]; want=min(cap[coin],owes[coin])
+                j=feeding(i) if st["stock"]<want*0.6 else None
+                if j is not None:
+                    feed(j); continue
+                carried[coin]=grab(i,want,40.0 if not st["transform"] else 25.0)
+                if carried[coin]==0: continue
+            n=min(carried[coin],owes[coin])
+            done=n>=owes[coin]
+            sim.run(p.go(label,place,boxes,n*PAY+(8.0 if done else 1.5)))
+            owes[coin]-=n; carried[coin]-=n
+        if any(v>0 for v in owes.values()): break
+        bought_now(s,sim,label)
+        # The rate-us question comes a second after the money area's second slot.
+        if not asked and label==f"{AREAS[1]['id']} slot 1": break
     return p
 
 def progress(s):
@@ -352,7 +380,8 @@ def main():
     s=play(binary,lines,t,seed)
     trips=6; still=0
     while s["progression"]<1.0:
-        p=plan_round(s,t,trips)
+        asked=any(l.startswith("# tap "+RATE_US_TAPS[0][0]) for l in lines) if RATE_US_TAPS else True
+        p=plan_round(s,t,trips,asked)
         if p is None: break
         trial=play(binary,lines+p.lines,p.t,seed)
         if os.environ.get("FULL_LEVEL_KEEP"):
