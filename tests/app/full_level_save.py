@@ -2,10 +2,13 @@
 """Checks that a frostworks data directory's saved game has the first level
 bought whole: every area tag, every production area's slots and upgrades and
 every museum piece, as the level's configuration in the assets counts them;
-and, each named with --purchased, those shop upgrades (by shopName). Prints
-what is missing and exits 1 when anything is.
+and, when asked, the saved name, the rate-us state, the first-run chat
+finished (the store's "tutorialCompleted" is 1) and, each named with
+--purchased, those shop upgrades (by shopName). Prints what is missing and
+exits 1 when anything is.
 
-Usage: full_level_save.py DATA_DIR ASSET_DIR [--nickname NAME] [--purchased SHOPNAME]...
+Usage: full_level_save.py DATA_DIR ASSET_DIR [--nickname NAME] [--rate-us-state N] [--tutorial-completed]
+                          [--purchased SHOPNAME]...
 """
 import argparse
 import json
@@ -18,18 +21,23 @@ def read(path):
         return json.load(f)
 
 
-def saved_game(data_dir):
+def stored(data_dir, key):
     store = sqlite3.connect(f"file:{data_dir}/prefs.sqlite?mode=ro", uri=True)
     try:
-        row = store.execute("SELECT value FROM prefs WHERE key = 'PLAYERDATA_JSON'").fetchone()
+        row = store.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchone()
     finally:
         store.close()
-    if not row:
+    return row[0] if row else None
+
+
+def saved_game(data_dir):
+    text = stored(data_dir, "PLAYERDATA_JSON")
+    if text is None:
         raise LookupError(f"{data_dir} holds no saved game")
-    return json.loads(row[0])
+    return json.loads(text)
 
 
-def missing_parts(document, config, catalogue, nickname, purchased):
+def missing_parts(document, config, catalogue, nickname, rate_us_state, purchased):
     missing = []
     for i, tag in enumerate(document["unlockAreas"][0]["unlockAreas"]):
         if not tag["completed"]:
@@ -52,6 +60,8 @@ def missing_parts(document, config, catalogue, nickname, purchased):
             missing.append(f"museum piece {i}")
     if nickname is not None and document.get("nickname") != nickname:
         missing.append(f"the name {nickname!r} (saved: {document.get('nickname')!r})")
+    if rate_us_state is not None and document.get("rateUsState") != rate_us_state:
+        missing.append(f"the rate-us state {rate_us_state} (saved: {document.get('rateUsState')})")
     ids = {u["shopName"]: u["id"] for u in catalogue["upgrades"]}
     bought = {u["id"] for u in document["shopUpgrades"] if u["purchased"]}
     for name in purchased:
@@ -67,18 +77,23 @@ def main():
     parser.add_argument("data_dir")
     parser.add_argument("asset_dir")
     parser.add_argument("--nickname")
+    parser.add_argument("--rate-us-state", type=int)
+    parser.add_argument("--tutorial-completed", action="store_true")
     parser.add_argument("--purchased", action="append", default=[])
     args = parser.parse_args()
     layout = read(f"{args.asset_dir}/Scenes/1-Game.json")
     config = read(f"{args.asset_dir}/{layout['levelConfig']}.json")
     catalogue = read(f"{args.asset_dir}/UpgradeList.json")
     try:
-        missing = missing_parts(saved_game(args.data_dir), config, catalogue, args.nickname, args.purchased)
+        missing = missing_parts(saved_game(args.data_dir), config, catalogue, args.nickname, args.rate_us_state,
+                                args.purchased)
+        if args.tutorial_completed and str(stored(args.data_dir, "tutorialCompleted")) != "1":
+            missing.append("the first-run chat")
     except (LookupError, sqlite3.Error, KeyError, IndexError) as e:
         print(f"no whole saved game: {e}")
         return 1
     for part in missing:
-        print(f"not bought: {part}")
+        print(f"missing: {part}")
     if not missing:
         print("the first level is bought whole")
     return 1 if missing else 0
