@@ -7,7 +7,9 @@ finished (the store's "tutorialCompleted" is 1) and, each named with
 --purchased, those shop upgrades (by shopName). Prints what is missing and
 exits 1 when anything is.
 
-Usage: full_level_save.py DATA_DIR ASSET_DIR [--nickname NAME] [--rate-us-state N] [--tutorial-completed]
+With --opening-only, only what is asked is checked (a run cut short).
+
+Usage: full_level_save.py DATA_DIR ASSET_DIR [--opening-only] [--nickname NAME] [--rate-us-state N] [--tutorial-completed]
                           [--purchased SHOPNAME]...
 """
 import argparse
@@ -37,7 +39,7 @@ def saved_game(data_dir):
     return json.loads(text)
 
 
-def missing_parts(document, config, catalogue, nickname, rate_us_state, purchased):
+def whole_level_missing(document, config):
     missing = []
     for i, tag in enumerate(document["unlockAreas"][0]["unlockAreas"]):
         if not tag["completed"]:
@@ -58,6 +60,11 @@ def missing_parts(document, config, catalogue, nickname, rate_us_state, purchase
     for i, piece in enumerate(pieces):
         if not piece["completed"]:
             missing.append(f"museum piece {i}")
+    return missing
+
+
+def asked_missing(document, catalogue, nickname, rate_us_state, purchased):
+    missing = []
     if nickname is not None and document.get("nickname") != nickname:
         missing.append(f"the name {nickname!r} (saved: {document.get('nickname')!r})")
     if rate_us_state is not None and document.get("rateUsState") != rate_us_state:
@@ -76,6 +83,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("data_dir")
     parser.add_argument("asset_dir")
+    parser.add_argument("--opening-only", action="store_true")
     parser.add_argument("--nickname")
     parser.add_argument("--rate-us-state", type=int)
     parser.add_argument("--tutorial-completed", action="store_true")
@@ -85,8 +93,9 @@ def main():
     config = read(f"{args.asset_dir}/{layout['levelConfig']}.json")
     catalogue = read(f"{args.asset_dir}/UpgradeList.json")
     try:
-        missing = missing_parts(saved_game(args.data_dir), config, catalogue, args.nickname, args.rate_us_state,
-                                args.purchased)
+        document = saved_game(args.data_dir)
+        missing = [] if args.opening_only else whole_level_missing(document, config)
+        missing += asked_missing(document, catalogue, args.nickname, args.rate_us_state, args.purchased)
         if args.tutorial_completed and str(stored(args.data_dir, "tutorialCompleted")) != "1":
             missing.append("the first-run chat")
     except (LookupError, sqlite3.Error, KeyError, IndexError) as e:
@@ -95,7 +104,7 @@ def main():
     for part in missing:
         print(f"missing: {part}")
     if not missing:
-        print("the first level is bought whole")
+        print("the saved game has all that was asked" if args.opening_only else "the first level is bought whole")
     return 1 if missing else 0
 
 

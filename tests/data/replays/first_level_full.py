@@ -364,6 +364,11 @@ def plan_round(s,t,trips,asked):
         if not asked and label==f"{AREAS[1]['id']} slot 1": break
     return p
 
+def opening_answered(s):
+    """The chat, the rate-us question and the shop's first two upgrades are behind the player."""
+    bought={u["id"] for u in s["save"]["shopUpgrades"] if u["purchased"]}
+    return (not RATE_US_TAPS or s["save"]["rateUsState"]==4) and all(SHOP_ID[n] in bought for n in SHOP_BUYS[:2])
+
 def progress(s):
     """What the plan has reached: the level's progression, the shop's upgrades, the rate-us answers."""
     return (s["progression"],sum(u["purchased"] for u in s["save"]["shopUpgrades"]),s["save"]["rateUsState"])
@@ -378,7 +383,7 @@ def main():
     lines+=walk(opening.walk_legs,t,SPEED,BRAKE)
     t=float(lines[-1].split()[0])+3.0
     s=play(binary,lines,t,seed)
-    trips=6; still=0
+    trips=6; still=0; opening_end=None
     while s["progression"]<1.0:
         asked=any(l.startswith("# tap "+RATE_US_TAPS[0][0]) for l in lines) if RATE_US_TAPS else True
         p=plan_round(s,t,trips,asked)
@@ -393,11 +398,13 @@ def main():
         still=0 if progress(trial)>progress(s) else still+1
         if still>8: raise SystemExit(f"no progress: the player is at {trial['at']}, the plan ends at {p.at}")
         lines+=p.lines; t=p.t; s=trial
+        if opening_end is None and opening_answered(s): opening_end=t
         trips=max(1,trips//2) if off>1.0 else min(MAX_TRIPS,trips+2)
     header=["# The first level from a fresh start to its end, walked with the joystick on a",
             "# 1080 x 1920 screen: the opening walk, then trips between the stations'",
             "# outputs and inputs and the price tags, planned against the game.",
-            f"# Written by first_level_full.py; play starts {play_start} s in; ends {t:.0f} s in."]
+            f"# Written by first_level_full.py; play starts {play_start} s in; the opening's panels are answered",
+            f"# {opening_end or t:.0f} s in, ends {t:.0f} s in."]
     with open(os.path.join(here,OUT),"w") as f: f.write("\n".join(header+lines)+"\n")
 
 if __name__=="__main__": main()
