@@ -370,10 +370,11 @@ engine::GameObject& StatusLook(const std::string& name, engine::Transform& paren
 
 ShopButton& BuildShopButton(engine::Transform& parent, size_t slot, float y) {
     engine::Image& back = Picture("ShopButton" + std::to_string(slot), parent, {920.0f, 200.0f}, {0.0f, y},
-                                  Color::White(), true);
+                                  Color(0.98f, 0.99f, 1.0f, 1.0f), true);
     engine::GameObject& object = back.gameObject();
     auto& button = object.AddComponent<ShopButton>();
-    button.background = &back;
+    // The tab's colour as a stripe along the slot's left edge.
+    button.background = &Picture("Background", object.transform(), {14.0f, 170.0f}, {-445.0f, 0.0f}, Color::White());
     button.nameText = &Text("Name", object.transform(), {560.0f, 80.0f}, {-150.0f, 45.0f}, 46.0f, kInk);
     button.buttonUnavailable = &StatusLook("ButtonUnavailable", object.transform(), kGrey, "ShopBuy");
     button.buttonAvailable = &StatusLook("ButtonAvailable", object.transform(), kBuyGreen, "ShopBuy");
