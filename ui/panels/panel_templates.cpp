@@ -21,6 +21,7 @@
 #include "ui/panels/menu_director.h"
 #include "ui/panels/panel_game.h"
 #include "ui/panels/panel_resources.h"
+#include "ui/panels/panel_shop.h"
 #include "ui/panels/panel_show_message.h"
 #include "ui/panels/panel_show_toast.h"
 #include "ui/panels/panel_splash.h"
@@ -441,6 +442,7 @@ void RegisterPanelTemplates() {
     engine::Resources::RegisterTemplate(kPanelSplashPath, BuildSplash);
     engine::Resources::RegisterTemplate(kPanelGamePath, BuildPanelGame);
     engine::Resources::RegisterTemplate(kPanelSupervisorPath, BuildPanelSupervisor);
+    engine::Resources::RegisterTemplate(PanelShop::kTemplatePath, BuildPanelShop);
 }
 
 MenuDirector& BuildMenuDirector(engine::Transform& canvas) {
