@@ -19,8 +19,10 @@
 #include "engine/ui/text_label.h"
 #include "flow/game_scene.h"
 #include "ui/panels/menu_director.h"
+#include "ui/panels/panel_factory.h"
 #include "ui/panels/panel_game.h"
 #include "ui/panels/panel_resources.h"
+#include "ui/panels/panel_settings.h"
 #include "ui/panels/panel_show_message.h"
 #include "ui/panels/panel_show_toast.h"
 #include "ui/panels/panel_splash.h"
@@ -441,6 +443,8 @@ void RegisterPanelTemplates() {
     engine::Resources::RegisterTemplate(kPanelSplashPath, BuildSplash);
     engine::Resources::RegisterTemplate(kPanelGamePath, BuildPanelGame);
     engine::Resources::RegisterTemplate(kPanelSupervisorPath, BuildPanelSupervisor);
+    engine::Resources::RegisterTemplate(PanelSettings::kTemplatePath, BuildPanelSettings);
+    engine::Resources::RegisterTemplate(PanelFactory::kTemplatePath, BuildPanelFactory);
 }
 
 MenuDirector& BuildMenuDirector(engine::Transform& canvas) {
