@@ -72,9 +72,11 @@ public:
     using PanelTransitions::Hide;
 };
 
+// The factory template's rows: the one level, the coming-soon row and one
+// more, which stays hidden until the game has a second level.
+inline constexpr int32_t kFloorRows = 3;
 // The template: the panel with kFloorRows floor rows under `parent`, inactive
 // until its first Setup.
-inline constexpr int32_t kFloorRows = 3;
 engine::GameObject& BuildPanelFactory(engine::Transform* parent);
 
 }  // namespace game
