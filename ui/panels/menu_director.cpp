@@ -15,6 +15,8 @@
 #include "flow/game_manager.h"
 #include "ui/panels/lazy_panel.h"
 #include "ui/panels/panel_shop.h"
+#include "ui/panels/panel_factory.h"
+#include "ui/panels/panel_settings.h"
 #include "ui/panels/panel_show_toast.h"
 
 namespace game {
@@ -40,6 +42,8 @@ void MenuDirector::Awake() {
     if (!instance) instance = engine::Ref<MenuDirector>(this);
     BindUnlessBound<ToastsAnswer, IToasts>();
     PanelShop::BindMenu();
+    PanelSettings::BindSetup();
+    PanelFactory::BindSetup();
     // Without the splash routine nobody else starts the scene. (A scene part
     // built without the game manager, as panel tests build it, starts nothing.)
     if (auto manager = GameManager::instance; manager && !manager->loadFromInit) Setup();
