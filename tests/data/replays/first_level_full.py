@@ -42,7 +42,7 @@ SHOP_ROWS={"ShopCapacityIceCream1":(540,1220),"ShopCapacityMoney1":(540,1005),
            "ShopCapacityGems1":(540,790),"ShopCapacityGems2":(540,790)}
 # The shop is paid from carried items only: what the carrying limits allow,
 # in the order bought.
-SHOP_BUYS=[]
+SHOP_BUYS=["ShopCapacityMoney1","ShopCapacityIceCream1","ShopCapacityGems1","ShopCapacityGems2"]
 
 # Where things stand on the floor (x, z), as the level's layout puts them.
 scene=json.load(open(os.path.join(repo,"assets","Scenes","1-Game.json")))
@@ -364,10 +364,10 @@ def plan_round(s,t,trips,asked):
         if not asked and label==f"{AREAS[1]['id']} slot 1": break
     return p
 
-def opening_answered(s):
+def opening_answered(s,asked):
     """The chat, the rate-us question and the shop's first two upgrades are behind the player."""
     bought={u["id"] for u in s["save"]["shopUpgrades"] if u["purchased"]}
-    return (not RATE_US_TAPS or s["save"]["rateUsState"]==4) and all(SHOP_ID[n] in bought for n in SHOP_BUYS[:2])
+    return asked and all(SHOP_ID[n] in bought for n in SHOP_BUYS[:2])
 
 def progress(s):
     """What the plan has reached: the level's progression, the shop's upgrades, the rate-us answers."""
@@ -392,13 +392,13 @@ def main():
         if os.environ.get("FULL_LEVEL_KEEP"):
             with open(os.environ["FULL_LEVEL_KEEP"],"w") as f: f.write("\n".join(lines+p.lines)+"\n")
         off=math.dist(trial["at"],p.at)
-        print(f"t={p.t:7.1f} {p.goal:28} progression {trial['progression']:.3f} trips {trips} off {off:.2f} carried {trial['carried']}",flush=True)
+        print(f"t={p.t:7.1f} {p.goal:28} progression {trial['progression']:.3f} trips {trips} off {off:.2f} carried {trial['carried']} shop {progress(trial)[1]} rate-us {progress(trial)[2]}",flush=True)
         # The run is the truth, wherever it ended: plan on from there, with
         # shorter rounds while the walking drifts.
         still=0 if progress(trial)>progress(s) else still+1
         if still>8: raise SystemExit(f"no progress: the player is at {trial['at']}, the plan ends at {p.at}")
         lines+=p.lines; t=p.t; s=trial
-        if opening_end is None and opening_answered(s): opening_end=t
+        if opening_end is None and opening_answered(s,asked or p.goal=="the rate-us question"): opening_end=t
         trips=max(1,trips//2) if off>1.0 else min(MAX_TRIPS,trips+2)
     header=["# The first level from a fresh start to its end, walked with the joystick on a",
             "# 1080 x 1920 screen: the opening walk, then trips between the stations'",
