@@ -14,6 +14,9 @@
 #include "flow/game_director.h"
 #include "flow/game_manager.h"
 #include "ui/panels/lazy_panel.h"
+#include "ui/panels/panel_chef.h"
+#include "ui/panels/panel_expedition.h"
+#include "ui/panels/panel_savings.h"
 #include "ui/panels/panel_show_toast.h"
 
 namespace game {
@@ -38,6 +41,9 @@ constexpr float kLoadingHideDelay = 0.5f;
 void MenuDirector::Awake() {
     if (!instance) instance = engine::Ref<MenuDirector>(this);
     BindUnlessBound<ToastsAnswer, IToasts>();
+    PanelChef::BindSetup();
+    PanelExpedition::BindSetup();
+    PanelSavings::BindSetup();
     // Without the splash routine nobody else starts the scene. (A scene part
     // built without the game manager, as panel tests build it, starts nothing.)
     if (auto manager = GameManager::instance; manager && !manager->loadFromInit) Setup();
