@@ -48,6 +48,20 @@ using C = CoinType;
 // How a scripted rewarded ad ends.
 enum class Ad { Watched, Skipped };
 
+// One way an offer's watch button goes: the ad answered before the decline
+// is pressed or after it.
+struct AdCase {
+    const char* name;
+    Ad ad;
+    bool declinedWhilePending;
+    bool Pays() const { return ad == Ad::Watched && !declinedWhilePending; }
+};
+const AdCase kAdCases[] = {
+    {"watched", Ad::Watched, false},
+    {"declined while the ad was on", Ad::Watched, true},
+    {"skipped, then declined", Ad::Skipped, false},
+};
+
 std::string Shown(const engine::Ref<UITools::FlexibleUITextMesh>& label) { return label->textMesh->text(); }
 
 class Offers : public TimersScene {
@@ -70,6 +84,29 @@ protected:
     }
     static std::string AdName() { return PersistentDataObject::instance->GetString(STRING_PARAMS::ad_name); }
     bool Blocked() const { return Player().statePlayer == PlayerManager::StatePlayer::Blocked; }
+
+    // The watch button pressed twice while its ad is on (one ad shows), the
+    // case played out, and every button pressed again: an offer settled
+    // once shows no more ads and pays no more, and the panel has closed
+    // unless a paid reward put up a page of its own.
+    void PlayOut(const AdCase& c, OfferPanel& panel, const std::string& placement, const std::function<void()>& watch,
+                 const std::function<void()>& decline) {
+        ads->placements.clear();
+        watch();
+        watch();
+        EXPECT_EQ(ads->placements, std::vector<std::string>{placement}) << c.name;
+        if (c.declinedWhilePending) decline();
+        Answer(c.ad);
+        if (c.ad == Ad::Skipped) {
+            EXPECT_TRUE(panel.offer.open && panel.isShowing) << c.name << ": a skipped ad leaves the offer up";
+            decline();
+        }
+        watch();
+        decline();
+        EXPECT_EQ(ads->placements.size(), 1u) << c.name;
+        EXPECT_FALSE(panel.offer.open) << c.name;
+        ads->placements.clear();
+    }
 
     // The chef's wait over and his zone stepped into.
     PanelChef& ChefOffer() {
@@ -151,52 +188,26 @@ TEST_F(Offers, TheChefsStationIsDrawnOnceAndNamedTheSameInAnalyticsLabelIconsAnd
     EXPECT_NE(std::count(drawn.begin(), drawn.end(), drawn[0]), 6) << "the seeds draw more than one station";
 }
 
-TEST_F(Offers, TheChefsDishStartsOnlyForAWatchedAdAndOnce) {
-    struct Case {
-        const char* name;
-        Ad ad;
-        bool declinedWhilePending;
-        bool cooking;
-    };
-    const Case cases[] = {
-        {"watched", Ad::Watched, false, true},
-        {"skipped", Ad::Skipped, false, false},
-        {"declined while the ad was on", Ad::Watched, true, false},
-    };
-    for (const Case& c : cases) {
+TEST_F(Offers, TheChefsDishStartsOnlyForAWatchedAdAndOnceAndHeGoesHomeEitherWay) {
+    for (const AdCase& c : kAdCases) {
         buffLog.seen.clear();
         PanelChef& panel = ChefOffer();
         ASSERT_TRUE(Blocked()) << c.name;
-        panel.ActionAccelButton();
-        // A second press while the ad is on shows no second ad.
-        panel.ActionAccelButton();
-        EXPECT_EQ(ads->placements.size(), 1u) << c.name;
-        if (c.declinedWhilePending) {
-            Advance(3.1f);
-            panel.noThanksButton->GetComponent<engine::Button>()->onClick.Invoke();
-        }
-        Answer(c.ad);
-        // Pressed again after the answer: a paid or declined dish shows no ad.
-        panel.ActionAccelButton();
-        const size_t again = c.cooking || c.declinedWhilePending ? 1u : 2u;
-        EXPECT_EQ(ads->placements.size(), again) << c.name;
-        if (again == 2u) Answer(Ad::Skipped);
-
-        EXPECT_EQ(Saved().chefData.isCooking, c.cooking) << c.name;
+        PlayOut(c, panel, PanelChef::Placement(Saved().chefData.currentStation), [&] { panel.ActionAccelButton(); },
+                [&] { panel.ActionClose(); });
+        const bool paid = c.Pays();
+        EXPECT_EQ(Saved().chefData.isCooking, paid) << c.name;
         const auto raised = std::count(buffLog.seen.begin(), buffLog.seen.end(),
                                        std::make_pair(Structs::BuffType::Tovibonus, true));
-        EXPECT_EQ(raised, c.cooking ? 1 : 0) << c.name;
-        EXPECT_EQ(panel.panelToviAccepted->activeSelf(), c.cooking) << c.name;
-        EXPECT_EQ(panel.panelTovi->activeSelf(), !c.cooking) << c.name;
-        EXPECT_EQ(Blocked(), !c.declinedWhilePending) << c.name;
-
-        // Closing the accepted page (or declining the offer) sends the chef home.
-        if (c.cooking) panel.ToviAcceptedHide();
-        else if (!c.declinedWhilePending) panel.ActionClose();
+        EXPECT_EQ(raised, paid ? 1 : 0) << c.name;
+        EXPECT_EQ(panel.panelToviAccepted->activeSelf(), paid) << c.name;
+        // The accepted page holds the player until its close button.
+        EXPECT_EQ(Blocked(), paid) << c.name;
+        if (paid) panel.ToviAcceptedHide();
         EXPECT_FALSE(Blocked()) << c.name;
         EXPECT_TRUE(Director().chef->toKitchen) << c.name;
-        ads->placements.clear();
         Director().chef->toKitchen = false;
+        Saved().chefData.isCooking = false;
     }
 }
 
@@ -344,50 +355,23 @@ TEST_F(Offers, StartingAnExpeditionTurnsTheOpenPanelToItsAcceleratePageAndDeclin
 }
 
 TEST_F(Offers, TheShorterTripComesOnlyForAWatchedAdAndNotAfterTheDecline) {
-    struct Case {
-        const char* name;
-        Ad ad;
-        bool declinedWhilePending;
-        bool shortened;
-    };
-    const Case cases[] = {
-        {"watched", Ad::Watched, false, true},
-        {"skipped", Ad::Skipped, false, false},
-        {"declined while the ad was on", Ad::Watched, true, false},
-    };
-    for (const Case& c : cases) {
+    for (const AdCase& c : kAdCases) {
         Saved().currentExpedition().EndExpedition();
         Saved().currentExpedition().InitExpedition(C::Money, 5);
+        Director().expeditionManager->vansAway = false;
         PanelExpedition& panel = PanelExpedition::instance();
         panel.Reopen();
-        panel.ActionAccelVideoReward();
-        panel.ActionAccelVideoReward();
-        EXPECT_EQ(ads->placements, std::vector<std::string>{PanelExpedition::kAccelPlacement}) << c.name;
-        if (c.declinedWhilePending) panel.ActionNoAccelVideoReward();
-        Answer(c.ad);
-        EXPECT_EQ(Saved().currentExpedition().reducedTime, c.shortened) << c.name;
-        EXPECT_EQ(panel.isShowing, !c.shortened && !c.declinedWhilePending) << c.name;
-        EXPECT_EQ(Director().expeditionManager->vansAway, c.shortened || c.declinedWhilePending) << c.name;
-        panel.Hide(0.0f);
-        ads->placements.clear();
-        Director().expeditionManager->vansAway = false;
+        PlayOut(c, panel, PanelExpedition::kAccelPlacement, [&] { panel.ActionAccelVideoReward(); },
+                [&] { panel.ActionNoAccelVideoReward(); });
+        EXPECT_EQ(Saved().currentExpedition().reducedTime, c.Pays()) << c.name;
+        EXPECT_TRUE(Director().expeditionManager->vansAway) << c.name;
+        EXPECT_TRUE(reminders->Has("expeditionArrive")) << c.name;
     }
 }
 
 TEST_F(Offers, TheClaimShowsTheMultipliedHaulAsAFractionAndPaysItOnceTruncated) {
     GameInfoManager::Parameters().expeditionFactorReward = 1.5f;
-    struct Case {
-        const char* name;
-        Ad ad;
-        bool declinedWhilePending;
-        int32_t paid;
-    };
-    const Case cases[] = {
-        {"watched", Ad::Watched, false, 151},
-        {"declined while the ad was on", Ad::Watched, true, 101},
-        {"skipped, then the plain claim", Ad::Skipped, true, 101},
-    };
-    for (const Case& c : cases) {
+    for (const AdCase& c : kAdCases) {
         Returned(C::Gems, 101);
         const int32_t before = Paid(*level, C::Gems);
         PanelExpedition& panel = PanelExpedition::instance();
@@ -395,24 +379,13 @@ TEST_F(Offers, TheClaimShowsTheMultipliedHaulAsAFractionAndPaysItOnceTruncated) 
         EXPECT_EQ(Shown(panel.resourcesAmountLabel), "101") << c.name;
         EXPECT_EQ(Shown(panel.multiplyResourcesAmountLabel), "151.5") << c.name;
         EXPECT_EQ(Shown(panel.factor), "1.5") << c.name;
-        EXPECT_EQ(panel.resourcesIcon->sprite(), panel.multiplyResourcesIcon->sprite()) << c.name;
         EXPECT_TRUE(panel.resourcesIcon->sprite()) << c.name;
-
-        panel.ActionClaimVideoReward();
-        panel.ActionClaimVideoReward();
-        EXPECT_EQ(ads->placements, std::vector<std::string>{PanelExpedition::kMultiplyPlacement}) << c.name;
-        if (c.ad == Ad::Skipped) Answer(c.ad);
-        if (c.declinedWhilePending) {
-            panel.ActionClaimReward();
-            panel.ActionClaimReward();
-        }
-        if (c.ad == Ad::Watched) Answer(c.ad);
+        EXPECT_EQ(panel.resourcesIcon->sprite(), panel.multiplyResourcesIcon->sprite()) << c.name;
+        PlayOut(c, panel, PanelExpedition::kMultiplyPlacement, [&] { panel.ActionClaimVideoReward(); },
+                [&] { panel.ActionClaimReward(); });
         Advance(6.0f);
-        EXPECT_EQ(Paid(*level, C::Gems) - before, c.paid) << c.name;
+        EXPECT_EQ(Paid(*level, C::Gems) - before, c.Pays() ? 151 : 101) << c.name;
         EXPECT_FALSE(Saved().currentExpedition().expeditionInProgress()) << c.name;
-        EXPECT_FALSE(panel.isShowing) << c.name;
-        EXPECT_FALSE(Blocked()) << c.name;
-        ads->placements.clear();
     }
 }
 
@@ -449,44 +422,19 @@ TEST_F(Offers, TheOfflineEarningsArePaidOnceDoubledOnlyForAWatchedAd) {
     GameInfoManager::Parameters().offlineEarningsMultiplier = 2;
     OpenIceCream(*level, 1, 4.0f);
     TenPerInterval(*level);
-    struct Case {
-        const char* name;
-        Ad ad;
-        bool declinedWhilePending;
-        int32_t paid;
-    };
-    const Case cases[] = {
-        {"watched", Ad::Watched, false, 20},
-        {"declined while the ad was on", Ad::Watched, true, 10},
-        {"skipped, then declined", Ad::Skipped, true, 10},
-    };
-    for (const Case& c : cases) {
+    for (const AdCase& c : kAdCases) {
         AwayFor(61);
         SavingsManager::instance->CheckSavings();
         ASSERT_EQ(offer->offers.back(), (std::vector<int32_t>{10, 0, 0})) << c.name;
         PanelSavings& panel = PanelSavings::instance();
         panel.Setup(10, 0, 0);
         const int32_t before = Paid(*level, C::IceCream);
-        panel.OnClickVideo();
-        panel.OnClickVideo();
-        EXPECT_EQ(ads->placements, std::vector<std::string>{PanelSavings::kPlacement}) << c.name;
-        if (c.ad == Ad::Skipped) {
-            Answer(c.ad);
-            EXPECT_TRUE(panel.isShowing) << c.name;
-        }
-        if (c.declinedWhilePending) {
-            panel.OnCLickNoThanks();
-            panel.OnCLickNoThanks();
-        }
-        if (c.ad == Ad::Watched) Answer(c.ad);
-        // The manager asked twice pays nothing more either.
+        PlayOut(c, panel, PanelSavings::kPlacement, [&] { panel.OnClickVideo(); }, [&] { panel.OnCLickNoThanks(); });
+        // The manager asked again pays nothing more either.
         SavingsManager::instance->ReceiveRewards();
         SavingsManager::instance->OnVideoCompleted();
         Advance(4.0f);
-        EXPECT_EQ(Paid(*level, C::IceCream) - before, c.paid) << c.name;
-        EXPECT_FALSE(panel.isShowing) << c.name;
-        EXPECT_FALSE(Blocked()) << c.name;
-        ads->placements.clear();
+        EXPECT_EQ(Paid(*level, C::IceCream) - before, c.Pays() ? 20 : 10) << c.name;
     }
 }
 

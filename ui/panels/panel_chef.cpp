@@ -100,22 +100,8 @@ void PanelChef::Setup() {
     DelayNoThanks(noThanksButton, LastingHost(*this));
 }
 
-void PanelChef::Show(float delay, std::function<void()> callback) {
-    PanelTransitions::Show(delay, std::move(callback));
-    HoldPlayer(false);
-}
-
-void PanelChef::Hide(bool obligue, float delay) {
-    PanelTransitions::Hide(obligue, delay);
-    ReleasePlayer();
-}
-
 engine::Task<> PanelChef::ActionAccelButton() {
-    engine::Ref<engine::Behaviour> self(*this);
-    engine::Task<> watch = WatchRewardedAd(self, &offer, Placement(Station()), [self] {
-        if (self) static_cast<PanelChef*>(self.TryGet())->AccelReward();
-    });
-    co_await watch;
+    return WatchRewardedAd(Placement(Station()), [this] { AccelReward(); });
 }
 
 void PanelChef::AccelReward() {

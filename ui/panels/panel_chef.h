@@ -7,15 +7,13 @@
 // Either way he walks back to the kitchen. The panel holds the player
 // while it shows.
 
-#include <functional>
 #include <string>
 
 #include "core/coin_type.h"
 #include "engine/async/task.h"
 #include "engine/core/object.h"
 #include "ui/panels/lazy_panel.h"
-#include "ui/panels/offer_guard.h"
-#include "ui/panels/panel_transitions.h"
+#include "ui/panels/offer_panel.h"
 
 namespace engine {
 class GameObject;
@@ -28,7 +26,7 @@ namespace UITools {
 class FlexibleUITextMesh;
 }
 
-class PanelChef : public PanelTransitions, public LazyPanel<PanelChef> {
+class PanelChef : public OfferPanel, public LazyPanel<PanelChef> {
 public:
     static constexpr const char* kTemplatePath = "UI/Panels/PanelChef";
 
@@ -40,8 +38,6 @@ public:
     engine::Ref<engine::GameObject> noThanksButton;
     engine::Ref<engine::GameObject> panelToviAccepted;
 
-    // The dish on offer; settled by the watched ad or the decline.
-    OfferGuard offer;
     // The accepted page is up and its close button not pressed yet.
     bool accepted = false;
 
@@ -56,9 +52,7 @@ public:
     // offer already on screen stays as it is.
     void Setup();
 
-    void Show(float delay, std::function<void()> callback) override;
-    using PanelTransitions::Hide;
-    void Hide(bool obligue, float delay) override;
+    PanelChef() : OfferPanel(false) {}
 
     engine::Task<> ActionAccelButton();
     void AccelReward();

@@ -73,15 +73,9 @@ void PanelExpedition::Show(float delay, std::function<void()> callback) {
     } else {
         ShowAccelPage();
     }
-    HoldPlayer(false);
-    PanelTransitions::Show(delay, std::move(callback));
+    OfferPanel::Show(delay, std::move(callback));
     if (page == Pages::Accel) DelayNoThanks(noThanksButtonAccel, LastingHost(*this));
     if (page == Pages::Claim) DelayNoThanks(noThanksButtonClaim, LastingHost(*this));
-}
-
-void PanelExpedition::Hide(bool obligue, float delay) {
-    PanelTransitions::Hide(obligue, delay);
-    ReleasePlayer();
 }
 
 void PanelExpedition::SwitchPage(Pages shown) {
@@ -135,14 +129,14 @@ void PanelExpedition::StartExpedition(CoinType coinType) {
     DelayNoThanks(noThanksButtonAccel, LastingHost(*this));
 }
 
+engine::Task<> PanelExpedition::WatchVideo(Pages shown, RewardTypes kind, const char* placement) {
+    if (page != shown || !offer.open || offer.adPending) return engine::Task<>::Completed();
+    lastRewardType = kind;
+    return WatchRewardedAd(placement, [this] { OnGetReward(); });
+}
+
 engine::Task<> PanelExpedition::ActionAccelVideoReward() {
-    if (page != Pages::Accel || !offer.open || offer.adPending) co_return;
-    lastRewardType = RewardTypes::Accel;
-    engine::Ref<engine::Behaviour> self(*this);
-    engine::Task<> watch = WatchRewardedAd(self, &offer, kAccelPlacement, [self] {
-        if (self) static_cast<PanelExpedition*>(self.TryGet())->OnGetReward();
-    });
-    co_await watch;
+    return WatchVideo(Pages::Accel, RewardTypes::Accel, kAccelPlacement);
 }
 
 void PanelExpedition::ActionNoAccelVideoReward() {
@@ -153,13 +147,7 @@ void PanelExpedition::ActionNoAccelVideoReward() {
 }
 
 engine::Task<> PanelExpedition::ActionClaimVideoReward() {
-    if (page != Pages::Claim || !offer.open || offer.adPending) co_return;
-    lastRewardType = RewardTypes::Multiply;
-    engine::Ref<engine::Behaviour> self(*this);
-    engine::Task<> watch = WatchRewardedAd(self, &offer, kMultiplyPlacement, [self] {
-        if (self) static_cast<PanelExpedition*>(self.TryGet())->OnGetReward();
-    });
-    co_await watch;
+    return WatchVideo(Pages::Claim, RewardTypes::Multiply, kMultiplyPlacement);
 }
 
 void PanelExpedition::ActionClaimReward() {

@@ -13,8 +13,7 @@
 #include "engine/async/task.h"
 #include "engine/core/object.h"
 #include "ui/panels/lazy_panel.h"
-#include "ui/panels/offer_guard.h"
-#include "ui/panels/panel_transitions.h"
+#include "ui/panels/offer_panel.h"
 
 namespace engine {
 class GameObject;
@@ -29,7 +28,7 @@ class FlexibleUITextMesh;
 
 struct ExpeditionData;
 
-class PanelExpedition : public PanelTransitions, public LazyPanel<PanelExpedition> {
+class PanelExpedition : public OfferPanel, public LazyPanel<PanelExpedition> {
 public:
     static constexpr const char* kTemplatePath = "UI/Panels/PanelExpedition";
     static constexpr const char* kAccelPlacement = "EXPEDITION_REDUCE_TIME";
@@ -54,8 +53,8 @@ public:
     RewardTypes lastRewardType = RewardTypes::Accel;
 
     Pages page = Pages::None;
-    // The accelerate or claim page's offer; settled by its ad or its decline.
-    OfferGuard offer;
+
+    PanelExpedition() : OfferPanel(false) {}
 
     // Binds the expedition zone's and the manager's opening (IExpeditionMenu).
     static void BindSetup();
@@ -64,8 +63,6 @@ public:
 
     // Picks the page, holds the player and shows; a shortened trip shows nothing.
     void Show(float delay, std::function<void()> callback) override;
-    using PanelTransitions::Hide;
-    void Hide(bool obligue, float delay) override;
 
     void ActionExpeditionIceCream() { StartExpedition(CoinType::IceCream); }
     void ActionExpeditionMoney() { StartExpedition(CoinType::Money); }
@@ -84,6 +81,8 @@ private:
     void ShowAccelPage();
     void ShowClaimPage(const ExpeditionData& expedition);
     void SwitchPage(Pages shown);
+    // The watch button of `shown`, asking for the `kind` of video.
+    engine::Task<> WatchVideo(Pages shown, RewardTypes kind, const char* placement);
 };
 
 }  // namespace game

@@ -52,22 +52,8 @@ void PanelSavings::Setup(int32_t iceCreams, int32_t money, int32_t gems) {
     DelayNoThanks(noThanksButton, *this);
 }
 
-void PanelSavings::Show(float delay, std::function<void()> callback) {
-    PanelTransitions::Show(delay, std::move(callback));
-    HoldPlayer(true);
-}
-
-void PanelSavings::Hide(bool obligue, float delay) {
-    PanelTransitions::Hide(obligue, delay);
-    ReleasePlayer();
-}
-
 engine::Task<> PanelSavings::OnClickVideo() {
-    engine::Ref<engine::Behaviour> self(*this);
-    engine::Task<> watch = WatchRewardedAd(self, &offer, kPlacement, [self] {
-        if (self) static_cast<PanelSavings*>(self.TryGet())->OnGetReward();
-    });
-    co_await watch;
+    return WatchRewardedAd(kPlacement, [this] { OnGetReward(); });
 }
 
 void PanelSavings::OnGetReward() {

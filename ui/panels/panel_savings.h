@@ -6,13 +6,11 @@
 // shows gives the player and the joystick back (the base's release).
 
 #include <cstdint>
-#include <functional>
 
 #include "engine/async/task.h"
 #include "engine/core/object.h"
 #include "ui/panels/lazy_panel.h"
-#include "ui/panels/offer_guard.h"
-#include "ui/panels/panel_transitions.h"
+#include "ui/panels/offer_panel.h"
 
 namespace engine {
 class GameObject;
@@ -21,7 +19,7 @@ class TextLabel;
 
 namespace game {
 
-class PanelSavings : public PanelTransitions, public LazyPanel<PanelSavings> {
+class PanelSavings : public OfferPanel, public LazyPanel<PanelSavings> {
 public:
     static constexpr const char* kTemplatePath = "UI/Panels/PanelSavings";
     static constexpr const char* kPlacement = "OFFLINE_EARNINGS_X2";
@@ -31,17 +29,12 @@ public:
     engine::Ref<engine::TextLabel> x2IceCreams, x2Money, x2Gems;
     engine::Ref<engine::GameObject> noThanksButton;
 
-    // The earnings on offer; settled by the watched ad or the decline.
-    OfferGuard offer;
+    PanelSavings() : OfferPanel(true) {}
 
     // Binds the offline check's offer to this panel (ISavingsOffer).
     static void BindSetup();
 
     void Setup(int32_t iceCreams, int32_t money, int32_t gems);
-
-    void Show(float delay, std::function<void()> callback) override;
-    using PanelTransitions::Hide;
-    void Hide(bool obligue, float delay) override;
 
     engine::Task<> OnClickVideo();
     void OnGetReward();

@@ -1,8 +1,9 @@
 #pragma once
 // What the three reward offers (the chef's dish, the expedition, the
-// offline earnings) share: the guard that lets an offer pay once, the
-// rewarded ad of a watch button, the decline button that comes after three
-// seconds of game time, and the ad-option record of a presented page.
+// offline earnings) share: the hold of the player while the panel shows,
+// the guard that lets an offer pay once, the rewarded ad of a watch button,
+// the decline button that comes after three seconds of game time, and the
+// ad-option record of a presented page.
 
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "engine/async/task.h"
 #include "engine/core/object.h"
+#include "ui/panels/panel_transitions.h"
 
 namespace engine {
 class Behaviour;
@@ -46,13 +48,31 @@ struct OfferGuard {
 // Seconds of game time before an offer can be declined.
 inline constexpr float kNoThanksDelay = 3.0f;
 
-// The watch button: when `guard`'s offer is open and no ad of it is
-// pending, shows the rewarded ad `placement`; once it was watched to its end
-// and the same offer is still open, settles it and runs `reward`. A skipped
-// ad, a missing ad service or an error inside the ad grants nothing and
-// leaves the offer open. `host` owns `guard`: nothing runs once it is gone.
-engine::Task<> WatchRewardedAd(engine::Ref<engine::Behaviour> host, OfferGuard* guard, std::string placement,
-                               std::function<void()> reward);
+// A panel holding the player while it shows (and, with `controls`, the
+// joystick switched off), with the offer it presents.
+class OfferPanel : public PanelTransitions {
+public:
+    // The offer on screen; settled by its watched ad or its decline.
+    OfferGuard offer;
+
+    // The base show, then the hold; the base hide, then the release.
+    void Show(float delay, std::function<void()> callback) override;
+    using PanelTransitions::Hide;
+    void Hide(bool obligue, float delay) override;
+
+protected:
+    explicit OfferPanel(bool controls) : holdsControls(controls) {}
+
+    // The watch button: when the offer is open and no ad of it is pending,
+    // shows the rewarded ad `placement`; once it was watched to its end and
+    // the same offer is still open, settles it and runs `reward` (while the
+    // panel lives). A skipped ad, a missing ad service or an error inside
+    // the ad grants nothing and leaves the offer open.
+    engine::Task<> WatchRewardedAd(std::string placement, std::function<void()> reward);
+
+private:
+    bool holdsControls;
+};
 
 // Hides the decline button and shows it again kNoThanksDelay seconds from
 // now, by a routine on `host`. A host that is not active could run no

@@ -1,4 +1,4 @@
-#include "ui/panels/offer_guard.h"
+#include "ui/panels/offer_panel.h"
 
 #include <exception>
 #include <utility>
@@ -25,13 +25,23 @@ engine::Routine ShowAfterDelay(engine::Ref<engine::GameObject> button) {
 
 }  // namespace
 
-engine::Task<> WatchRewardedAd(engine::Ref<engine::Behaviour> host, OfferGuard* guard, std::string placement,
-                               std::function<void()> reward) {
-    if (!host || !guard->open || guard->adPending) co_return;
+void OfferPanel::Show(float delay, std::function<void()> callback) {
+    PanelTransitions::Show(delay, std::move(callback));
+    HoldPlayer(holdsControls);
+}
+
+void OfferPanel::Hide(bool obligue, float delay) {
+    PanelTransitions::Hide(obligue, delay);
+    ReleasePlayer();
+}
+
+engine::Task<> OfferPanel::WatchRewardedAd(std::string placement, std::function<void()> reward) {
+    if (!offer.open || offer.adPending) co_return;
     IAdsRVDisplayer* ads = FindBound<IAdsRVDisplayer>();
     if (!ads) co_return;
-    const uint32_t round = guard->round;
-    guard->adPending = true;
+    engine::Ref<OfferPanel> self(*this);
+    const uint32_t round = offer.round;
+    offer.adPending = true;
     bool watched = false;
     try {
         // Named rather than a temporary of the co_await, which g++ 12 can destroy twice.
@@ -40,9 +50,9 @@ engine::Task<> WatchRewardedAd(engine::Ref<engine::Behaviour> host, OfferGuard* 
     } catch (const std::exception& error) {
         engine::Log::Error("The rewarded ad '" + placement + "' failed and grants nothing: " + error.what());
     }
-    if (!host) co_return;
-    guard->adPending = false;
-    if (!watched || guard->round != round || !guard->Settle()) co_return;
+    if (!self) co_return;
+    offer.adPending = false;
+    if (!watched || offer.round != round || !offer.Settle()) co_return;
     reward();
 }
 
