@@ -73,6 +73,10 @@ engine::Behaviour& LastingHost(engine::Behaviour& panel) {
     return panel;
 }
 
+void SetActiveIfAny(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
 void RecordAdOption(std::string_view placement) {
     if (auto store = PersistentDataObject::instance) store->SetString(STRING_PARAMS::ad_name, std::string(placement));
     if (auto analytics = AnalyticsManager::instance) analytics->AdOption();

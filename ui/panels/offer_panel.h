@@ -84,6 +84,9 @@ void DelayNoThanks(const engine::Ref<engine::GameObject>& button, engine::Behavi
 // manager's object, which lives on after the panel hides; `panel` without one.
 engine::Behaviour& LastingHost(engine::Behaviour& panel);
 
+// Switches a page or button of a panel, when the template has it.
+void SetActiveIfAny(const engine::Ref<engine::GameObject>& object, bool active);
+
 // The ad-option event of a presented page, named by the placement its
 // watch button will use.
 void RecordAdOption(std::string_view placement);

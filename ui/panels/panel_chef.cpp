@@ -29,10 +29,6 @@ public:
     void SetupChefPanel() override { PanelChef::instance().Setup(); }
 };
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 ChefData* Record() {
     auto saved = PlayerDirector::instance;
     return saved ? &saved->chefData : nullptr;
@@ -87,8 +83,8 @@ void PanelChef::Setup() {
     offer.Open();
     accepted = false;
     RecordAdOption(Placement(station));
-    SetActive(panelTovi, true);
-    SetActive(panelToviAccepted, false);
+    SetActiveIfAny(panelTovi, true);
+    SetActiveIfAny(panelToviAccepted, false);
 
     if (toviInfoLabel && toviInfoLabel->textMesh)
         toviInfoLabel->textMesh->SetText(engine::Localization::Translate(OfferTerm(station)));
@@ -114,8 +110,8 @@ void PanelChef::AccelReward() {
 
 void PanelChef::ShowToviAccepted() {
     accepted = true;
-    SetActive(panelTovi, false);
-    SetActive(panelToviAccepted, true);
+    SetActiveIfAny(panelTovi, false);
+    SetActiveIfAny(panelToviAccepted, true);
     Show(0.0f, {});
 }
 

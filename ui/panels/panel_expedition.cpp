@@ -25,10 +25,6 @@ public:
     void ReopenExpeditionPanel() override { PanelExpedition::instance().Reopen(); }
 };
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 void SetText(const engine::Ref<UITools::FlexibleUITextMesh>& label, const std::string& text) {
     if (label && label->textMesh) label->textMesh->SetText(text);
 }
@@ -80,9 +76,9 @@ void PanelExpedition::Show(float delay, std::function<void()> callback) {
 
 void PanelExpedition::SwitchPage(Pages shown) {
     page = shown;
-    SetActive(startExpeditionPanel, shown == Pages::Start);
-    SetActive(accelExpeditionPanel, shown == Pages::Accel);
-    SetActive(claimExpeditionPanel, shown == Pages::Claim);
+    SetActiveIfAny(startExpeditionPanel, shown == Pages::Start);
+    SetActiveIfAny(accelExpeditionPanel, shown == Pages::Accel);
+    SetActiveIfAny(claimExpeditionPanel, shown == Pages::Claim);
 }
 
 void PanelExpedition::ShowStartPage() {
