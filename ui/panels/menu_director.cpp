@@ -17,6 +17,7 @@
 #include "ui/panels/panel_chef.h"
 #include "ui/panels/panel_expedition.h"
 #include "ui/panels/panel_savings.h"
+#include "ui/panels/panel_shop.h"
 #include "ui/panels/panel_show_toast.h"
 
 namespace game {
@@ -44,6 +45,7 @@ void MenuDirector::Awake() {
     PanelChef::BindSetup();
     PanelExpedition::BindSetup();
     PanelSavings::BindSetup();
+    PanelShop::BindMenu();
     // Without the splash routine nobody else starts the scene. (A scene part
     // built without the game manager, as panel tests build it, starts nothing.)
     if (auto manager = GameManager::instance; manager && !manager->loadFromInit) Setup();

@@ -22,6 +22,7 @@
 #include "ui/panels/offer_templates.h"
 #include "ui/panels/panel_game.h"
 #include "ui/panels/panel_resources.h"
+#include "ui/panels/panel_shop.h"
 #include "ui/panels/panel_show_message.h"
 #include "ui/panels/panel_show_toast.h"
 #include "ui/panels/panel_splash.h"
@@ -445,6 +446,7 @@ void RegisterPanelTemplates() {
     engine::Resources::RegisterTemplate(PanelChef::kTemplatePath, BuildPanelChef);
     engine::Resources::RegisterTemplate(PanelExpedition::kTemplatePath, BuildPanelExpedition);
     engine::Resources::RegisterTemplate(PanelSavings::kTemplatePath, BuildPanelSavings);
+    engine::Resources::RegisterTemplate(PanelShop::kTemplatePath, BuildPanelShop);
 }
 
 MenuDirector& BuildMenuDirector(engine::Transform& canvas) {
