@@ -49,6 +49,7 @@ int32_t SavingsManager::SecondsAway() {
 
 void SavingsManager::CheckSavings() {
     offered = false;
+    paid = false;
     const int32_t s = SecondsAway();
     offlineSeconds = s;
     if (s <= GameInfoManager::Parameters().intervalIncome) return;
@@ -64,6 +65,9 @@ void SavingsManager::CheckSavings() {
 }
 
 void SavingsManager::ReceiveRewards() {
+    // Paid once: a second answer (or a late video) finds nothing to pay.
+    if (paid) return;
+    paid = true;
     if (GameDirector* game = GameDirector::instance.TryGet()) {
         const std::pair<CoinType, int32_t> totals[] = {
             {CoinType::IceCream, totalIceCreams}, {CoinType::Money, totalMoney}, {CoinType::Gems, totalGems}};
@@ -77,6 +81,7 @@ void SavingsManager::ReceiveRewards() {
 }
 
 void SavingsManager::OnVideoCompleted() {
+    if (paid) return;
     const int32_t factor = GameInfoManager::Parameters().offlineEarningsMultiplier;
     totalIceCreams = Multiplied(totalIceCreams, factor);
     totalMoney = Multiplied(totalMoney, factor);

@@ -15,10 +15,12 @@ class SavingsManager : public engine::Behaviour {
 public:
     static inline engine::Ref<SavingsManager> instance;
 
-    // The income on offer.
+    // The income on offer (after its payout, what was paid).
     int32_t totalIceCreams = 0;
     int32_t totalMoney = 0;
     int32_t totalGems = 0;
+    // The income on offer was paid: until the next check nothing more is.
+    bool paid = false;
 
     // What the last offline check found, for the run's summary: whether it
     // offered anything, and the seconds it counted.

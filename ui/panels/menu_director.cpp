@@ -14,6 +14,9 @@
 #include "flow/game_director.h"
 #include "flow/game_manager.h"
 #include "ui/panels/lazy_panel.h"
+#include "ui/panels/panel_chef.h"
+#include "ui/panels/panel_expedition.h"
+#include "ui/panels/panel_savings.h"
 #include "ui/panels/panel_shop.h"
 #include "ui/panels/panel_factory.h"
 #include "ui/panels/panel_settings.h"
@@ -41,6 +44,9 @@ constexpr float kLoadingHideDelay = 0.5f;
 void MenuDirector::Awake() {
     if (!instance) instance = engine::Ref<MenuDirector>(this);
     BindUnlessBound<ToastsAnswer, IToasts>();
+    PanelChef::BindSetup();
+    PanelExpedition::BindSetup();
+    PanelSavings::BindSetup();
     PanelShop::BindMenu();
     PanelSettings::BindSetup();
     PanelFactory::BindSetup();

@@ -19,6 +19,7 @@
 #include "engine/ui/text_label.h"
 #include "flow/game_scene.h"
 #include "ui/panels/menu_director.h"
+#include "ui/panels/offer_templates.h"
 #include "ui/panels/panel_factory.h"
 #include "ui/panels/panel_game.h"
 #include "ui/panels/panel_resources.h"
@@ -444,6 +445,9 @@ void RegisterPanelTemplates() {
     engine::Resources::RegisterTemplate(kPanelSplashPath, BuildSplash);
     engine::Resources::RegisterTemplate(kPanelGamePath, BuildPanelGame);
     engine::Resources::RegisterTemplate(kPanelSupervisorPath, BuildPanelSupervisor);
+    engine::Resources::RegisterTemplate(PanelChef::kTemplatePath, BuildPanelChef);
+    engine::Resources::RegisterTemplate(PanelExpedition::kTemplatePath, BuildPanelExpedition);
+    engine::Resources::RegisterTemplate(PanelSavings::kTemplatePath, BuildPanelSavings);
     engine::Resources::RegisterTemplate(PanelShop::kTemplatePath, BuildPanelShop);
     engine::Resources::RegisterTemplate(PanelSettings::kTemplatePath, BuildPanelSettings);
     engine::Resources::RegisterTemplate(PanelFactory::kTemplatePath, BuildPanelFactory);
