@@ -14,7 +14,9 @@
 #include "flow/game_director.h"
 #include "flow/game_manager.h"
 #include "ui/panels/lazy_panel.h"
+#include "ui/panels/panel_rate_us.h"
 #include "ui/panels/panel_show_toast.h"
+#include "ui/panels/panel_tutorial.h"
 
 namespace game {
 
@@ -38,6 +40,8 @@ constexpr float kLoadingHideDelay = 0.5f;
 void MenuDirector::Awake() {
     if (!instance) instance = engine::Ref<MenuDirector>(this);
     BindUnlessBound<ToastsAnswer, IToasts>();
+    PanelRateUs::BindAnswer();
+    PanelTutorial::BindAnswer();
     // Without the splash routine nobody else starts the scene. (A scene part
     // built without the game manager, as panel tests build it, starts nothing.)
     if (auto manager = GameManager::instance; manager && !manager->loadFromInit) Setup();

@@ -20,11 +20,13 @@
 #include "flow/game_scene.h"
 #include "ui/panels/menu_director.h"
 #include "ui/panels/panel_game.h"
+#include "ui/panels/panel_rate_us.h"
 #include "ui/panels/panel_resources.h"
 #include "ui/panels/panel_show_message.h"
 #include "ui/panels/panel_show_toast.h"
 #include "ui/panels/panel_splash.h"
 #include "ui/panels/panel_supervisor.h"
+#include "ui/panels/panel_tutorial.h"
 #include "ui/widgets/flexible_ui_text_mesh.h"
 
 namespace game {
@@ -441,6 +443,8 @@ void RegisterPanelTemplates() {
     engine::Resources::RegisterTemplate(kPanelSplashPath, BuildSplash);
     engine::Resources::RegisterTemplate(kPanelGamePath, BuildPanelGame);
     engine::Resources::RegisterTemplate(kPanelSupervisorPath, BuildPanelSupervisor);
+    engine::Resources::RegisterTemplate(PanelRateUs::kTemplatePath, BuildPanelRateUs);
+    engine::Resources::RegisterTemplate(kPanelTutorialPath, BuildPanelTutorial);
 }
 
 MenuDirector& BuildMenuDirector(engine::Transform& canvas) {
@@ -454,6 +458,8 @@ MenuDirector& BuildMenuDirector(engine::Transform& canvas) {
         director.panelGame = hud->GetComponent<PanelGame>();
     if (engine::GameObject* visitor = engine::Instantiate(kPanelSupervisorPath, &canvas))
         director.panelSupervisor = visitor->GetComponent<PanelSupervisor>();
+    if (engine::GameObject* tutorial = engine::Instantiate(kPanelTutorialPath, &canvas))
+        director.panelTutorial = tutorial->GetComponent<PanelTutorial>();
     PanelSupervisor::BindSetup();
     return director;
 }
