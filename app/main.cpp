@@ -29,6 +29,7 @@
 #include "engine/storage/sqlite_store.h"
 #include "engine/time/clock.h"
 #include "floor/characters/assistant.h"
+#include "floor/characters/chef.h"
 #include "floor/items/floor_templates.h"
 #include "floor/level/level_manager.h"
 #include "floor/level/level_report.h"
@@ -179,6 +180,8 @@ void WriteScreenshotNotes(const std::string& path, const engine::desktop::Window
         for (const auto& sink : area->sinks)
             if (sink) note(sink->gameObject().name(), sink.TryGet(), pad);
     }
+    // The chef while he is out of his kitchen, at the middle of his body.
+    note("chef", director->chef.TryGet(), {0.0f, 0.9f, 0.0f});
     // The hired ones (the others are hidden), at the middle of their bodies.
     for (const auto& assistant : level->assistants)
         if (assistant) note(assistant->gameObject().name(), assistant.TryGet(), {0.0f, 0.9f, 0.0f});

@@ -5,7 +5,10 @@ assistants name (their hire and their speed and capacity upgrades). Edits
 the save document of a frostworks data directory that an earlier run wrote,
 reading the level's layout and configuration from the assets.
 
-Usage: hire_all_save.py DATA_DIR ASSET_DIR
+With --chef-due the chef's wait is over too: he comes out of the kitchen as
+soon as the level has started.
+
+Usage: hire_all_save.py DATA_DIR ASSET_DIR [--chef-due]
 """
 import json
 import sys
@@ -22,6 +25,7 @@ def read(path):
 
 def main():
     data_dir, asset_dir = sys.argv[1], sys.argv[2]
+    chef_due = "--chef-due" in sys.argv[3:]
     layout = read(f"{asset_dir}/Scenes/1-Game.json")
     config = read(f"{asset_dir}/{layout['levelConfig']}.json")
     hired = {a[field] for a in layout.get("assistants", []) for field in UPGRADE_FIELDS if a.get(field)}
@@ -33,6 +37,9 @@ def main():
         for entry in document["shopUpgrades"]:
             if entry["id"] in hired:
                 entry["purchased"] = True
+        if chef_due:
+            # A stamp an hour before the save's own: his wait is long over.
+            document["chefLastTime"] = "2027-01-01 09:00:00"
         for tag in document["unlockAreas"][0]["unlockAreas"]:
             tag.update(completed=True, active=False)
         # Slot 0 bought: the tag up is slot 1's, at its full price.

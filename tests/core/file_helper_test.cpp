@@ -1,5 +1,7 @@
 #include "core/file_helper.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,7 +45,8 @@ class FileHelperTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("frostworks-png-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("frostworks-png-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(::getpid()));
         fs::remove_all(folder);
     }
     void TearDown() override { fs::remove_all(folder); }

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,7 +43,8 @@ protected:
     void SetUp() override {
         previous = engine::Application::persistentDataPath();
         folder = fs::temp_directory_path() /
-                 ("frostworks-file-utils-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("frostworks-file-utils-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         engine::Application::SetPersistentDataPath(folder.string());

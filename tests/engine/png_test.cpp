@@ -13,6 +13,7 @@
 #include "engine/render/sprite_art.h"
 #include "support/engine_fixture.h"
 #include "support/png_bytes.h"
+#include "support/temp_directory.h"
 
 namespace {
 
@@ -101,8 +102,8 @@ TEST(Png, DataThatInflatesToTheWrongSizeIsRefused) {
 class SpriteArt : public testing_support::EngineTest {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() / "frostworks-sprite-art";
-        std::filesystem::remove_all(root);
+        // A directory of this test's own: the tests run side by side.
+        root = folder.path;
         std::filesystem::create_directories(root / "Sprites");
         const std::vector<uint8_t> good = engine::EncodePng(PngImage{4, 2, 4, std::vector<uint8_t>(32, 90)});
         std::ofstream(root / "Sprites" / "Good.png", std::ios::binary)
@@ -117,10 +118,8 @@ protected:
             .write(reinterpret_cast<const char*>(garbled.data()), std::streamsize(garbled.size()));
         engine::Resources::SetAssetRoot(root);
     }
-    void TearDown() override {
-        engine::Resources::SetAssetRoot({});
-        std::filesystem::remove_all(root);
-    }
+    void TearDown() override { engine::Resources::SetAssetRoot({}); }
+    testing_support::TempDirectory folder{"sprite-art"};
     std::filesystem::path root;
 };
 
