@@ -14,48 +14,33 @@
 #include "engine/device/device.h"
 #include "engine/ui/button.h"
 #include "engine/i18n/localization.h"
-#include "engine/sdk/fake_analytics.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/test_pointer.h"
 #include "engine/ui/text_label.h"
-#include "flow/timers_fixture.h"
-#include "services/analytics_manager.h"
-#include "services/persistent_data_object.h"
+#include "ui/panel_scene_fixture.h"
 #include "ui/panels/menu_director.h"
 #include "ui/panels/panel_rate_us.h"
 #include "ui/panels/panel_show_toast.h"
-#include "ui/panels/panel_templates.h"
 #include "ui/panels/panel_tutorial.h"
 #include "ui/widgets/flexible_ui_text_mesh.h"
-#include "ui/widgets/ui_templates.h"
 
 namespace {
 
 using namespace game;
 using State = Structs::RateUsStates;
-using timers_testing::TimersScene;
+using panel_testing::PanelScene;
 
-class RateUs : public TimersScene {
+class RateUs : public PanelScene {
 protected:
     void SetUp() override {
-        RegisterUiTemplates();
-        InstallPanels();
-        TimersScene::SetUp();
-        engine::Analytics::Set(analytics);
+        PanelScene::SetUp();
         level = &Start();
-    }
-    void TearDown() override {
-        engine::Analytics::Set(nullptr);
-        TimersScene::TearDown();
     }
 
     // A launch past the intro, the chat tutorial long done.
     LevelManager& Start() {
         LevelManager& started = Load();
-        // The analytics services, which a launch brings from the splash.
-        auto& services = engine::GameObject::Create("Services");
-        services.AddComponent<PersistentDataObject>().InitParameters();
-        services.AddComponent<AnalyticsManager>();
+        AddAnalyticsServices();
         PanelTutorial::SetTutorialCompleted(true);
         PlayIntro();
         return started;
@@ -95,8 +80,6 @@ protected:
             if (event.name == name) values.push_back(std::get<std::string>(event.parameters.back().second));
         return values;
     }
-
-    std::shared_ptr<engine::FakeAnalytics> analytics = std::make_shared<engine::FakeAnalytics>();
     LevelManager* level = nullptr;
 };
 

@@ -11,26 +11,21 @@
 
 #include "engine/core/game_object.h"
 #include "engine/i18n/localization.h"
-#include "engine/sdk/fake_analytics.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/test_pointer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_label.h"
 #include "flow/game_manager.h"
-#include "flow/timers_fixture.h"
-#include "services/analytics_manager.h"
-#include "services/persistent_data_object.h"
+#include "ui/panel_scene_fixture.h"
 #include "ui/panels/menu_director.h"
-#include "ui/panels/panel_templates.h"
 #include "ui/panels/panel_tutorial.h"
-#include "ui/widgets/ui_templates.h"
 
 namespace {
 
 using namespace game;
 using Step = Structs::TutorialSteps;
-using timers_testing::TimersScene;
+using panel_testing::PanelScene;
 
 const std::string kZeroWidthSpace = "\xE2\x80\x8B";
 
@@ -42,29 +37,15 @@ std::string WithoutZeroWidth(std::string text) {
 
 std::string Line(int step) { return engine::Localization::Translate("Tutorial_Step0" + std::to_string(step)); }
 
-class Tutorial : public TimersScene {
+class Tutorial : public PanelScene {
 protected:
-    void SetUp() override {
-        RegisterUiTemplates();
-        InstallPanels();
-        TimersScene::SetUp();
-        engine::Analytics::Set(analytics);
-    }
-    void TearDown() override {
-        engine::Analytics::Set(nullptr);
-        TimersScene::TearDown();
-    }
-
     // A first launch, up to the intro's end.
     PanelTutorial& FirstLaunch() {
         Uninstall();
         // A new process, too: no landmark reported yet.
         if (auto manager = GameManager::instance) manager->ftueStep = 0;
         Load();
-        // The analytics services, which a launch brings from the splash.
-        auto& services = engine::GameObject::Create("Services");
-        services.AddComponent<PersistentDataObject>().InitParameters();
-        services.AddComponent<AnalyticsManager>();
+        AddAnalyticsServices();
         return Panel();
     }
     static PanelTutorial& Panel() {
@@ -80,8 +61,6 @@ protected:
                     steps.push_back(step);
         return steps;
     }
-
-    std::shared_ptr<engine::FakeAnalytics> analytics = std::make_shared<engine::FakeAnalytics>();
 };
 
 TEST_F(Tutorial, NineLinesGreetTheTypedNameAsTypedAndReportTheLandmarksInOrder) {

@@ -44,6 +44,13 @@ void SetAnalyticsText(STRING_PARAMS key, const std::string& value) {
     if (auto store = PersistentDataObject::instance) store->SetString(key, value);
 }
 
+// The like or dislike page's answers count only once the reward was claimed
+// and before the flow ended.
+bool OnLastPage() {
+    const State state = SavedState();
+    return state == State::RewardShown || state == State::RateUsLater;
+}
+
 bool Up(const engine::Ref<PanelTransitions>& page) {
     return page && (page->gameObject().activeSelf() || page->isShowing);
 }
@@ -134,16 +141,14 @@ void PanelRateUs::Finish(const char* rateState) {
 }
 
 void PanelRateUs::OnClickLater() {
-    const State state = SavedState();
-    if (state != State::RewardShown && state != State::RateUsLater) return;
+    if (!OnLastPage()) return;
     SetState(State::RateUsLater);
     SaveNow();
     Finish("LATER");
 }
 
 void PanelRateUs::OnClickRateUs() {
-    const State state = SavedState();
-    if (state != State::RewardShown && state != State::RateUsLater) return;
+    if (!OnLastPage()) return;
     SetState(State::RateUsCompleted);
     SaveNow();
     SetAnalyticsText(STRING_PARAMS::rate_state, "RATE");
@@ -153,8 +158,7 @@ void PanelRateUs::OnClickRateUs() {
 }
 
 void PanelRateUs::OnClickSendFeedback() {
-    const State state = SavedState();
-    if (state != State::RewardShown && state != State::RateUsLater) return;
+    if (!OnLastPage()) return;
     SetState(State::RateUsCompleted);
     SaveNow();
     SetAnalyticsText(STRING_PARAMS::feedback_text, CutFeedback(feedbackText ? feedbackText->text() : std::string()));
@@ -166,8 +170,7 @@ void PanelRateUs::OnClickSendFeedback() {
 }
 
 void PanelRateUs::OnClickCloseFeedback() {
-    const State state = SavedState();
-    if (state != State::RewardShown && state != State::RateUsLater) return;
+    if (!OnLastPage()) return;
     SetState(State::RateUsCompleted);
     SaveNow();
     Finish(nullptr);
