@@ -137,7 +137,15 @@ TEST_F(Tutorial, AnUnfinishedTutorialStartsAgainFromItsFirstLine) {
     PanelTutorial& first = FirstLaunch();
     PlayIntro();
     first.ActionNext();
-    ASSERT_EQ(first.currentStep, Step::Step2);
+    first.ActionSaveButton();
+    ASSERT_EQ(first.currentStep, Step::Step3);
+    // Set up again in the same scene (a level started over): from the first
+    // line, the name to be saved again.
+    first.Setup();
+    EXPECT_EQ(first.currentStep, Step::Step1);
+    first.ActionNext();
+    first.ActionNext();
+    EXPECT_EQ(first.currentStep, Step::Step2);
 
     Load();
     PanelTutorial& again = Panel();

@@ -85,6 +85,9 @@ void PanelTutorial::Setup() {
     if (tutorialCompleted()) return;
     if (PanelTransitions* hud = Hud()) hud->Hide(0.0f);
     currentStep = Step::Step1;
+    // A chat begun earlier starts over, its name not yet saved.
+    if (inputName) inputName->SetTextWithoutNotify({});
+    if (resultName) resultName->SetText({});
     SetActive(inputContent, false);
     SetActive(inputResultContent, false);
     SetCharacter(static_cast<size_t>(currentStep));
