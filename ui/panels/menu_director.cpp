@@ -15,6 +15,7 @@
 #include "flow/game_manager.h"
 #include "ui/panels/lazy_panel.h"
 #include "ui/panels/panel_rate_us.h"
+#include "ui/panels/panel_shop.h"
 #include "ui/panels/panel_show_toast.h"
 #include "ui/panels/panel_tutorial.h"
 
@@ -42,6 +43,7 @@ void MenuDirector::Awake() {
     BindUnlessBound<ToastsAnswer, IToasts>();
     PanelRateUs::BindAnswer();
     PanelTutorial::BindAnswer();
+    PanelShop::BindMenu();
     // Without the splash routine nobody else starts the scene. (A scene part
     // built without the game manager, as panel tests build it, starts nothing.)
     if (auto manager = GameManager::instance; manager && !manager->loadFromInit) Setup();

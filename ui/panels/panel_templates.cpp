@@ -22,6 +22,7 @@
 #include "ui/panels/panel_game.h"
 #include "ui/panels/panel_rate_us.h"
 #include "ui/panels/panel_resources.h"
+#include "ui/panels/panel_shop.h"
 #include "ui/panels/panel_show_message.h"
 #include "ui/panels/panel_show_toast.h"
 #include "ui/panels/panel_splash.h"
@@ -390,6 +391,7 @@ void RegisterPanelTemplates() {
     engine::Resources::RegisterTemplate(kPanelSupervisorPath, BuildPanelSupervisor);
     engine::Resources::RegisterTemplate(PanelRateUs::kTemplatePath, BuildPanelRateUs);
     engine::Resources::RegisterTemplate(kPanelTutorialPath, BuildPanelTutorial);
+    engine::Resources::RegisterTemplate(PanelShop::kTemplatePath, BuildPanelShop);
 }
 
 MenuDirector& BuildMenuDirector(engine::Transform& canvas) {
