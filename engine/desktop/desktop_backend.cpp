@@ -3,14 +3,21 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
+#include <string>
+#include <thread>
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/device/device.h"
 #include "engine/desktop/mixer_output.h"
 #include "engine/desktop/particle_painter.h"
 #include "engine/desktop/png_writer.h"
@@ -19,6 +26,7 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/input_field.h"
 
 namespace engine::desktop {
 
@@ -37,6 +45,34 @@ SDL_FRect CloseButton(int32_t windowWidth) {
 }
 
 double RealNow() { return static_cast<double>(Time::realtimeSinceStartup()); }
+
+// Hands the address to the desktop's opener as its one argument, never
+// through a shell; the opener's exit is collected off the frame loop.
+void OpenWithDesktop(const std::string& url) {
+    std::string program = "xdg-open";
+    std::string address = url;
+    char* argv[] = {program.data(), address.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawnp(&child, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        Log::Warning("desktop: xdg-open could not start; the address was " + url);
+        return;
+    }
+    std::thread([child] {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }).detach();
+}
+
+// The editing keys the focused input field takes.
+bool EditingKey(SDL_Keycode key, InputField::Key& edit) {
+    switch (key) {
+        case SDLK_BACKSPACE: edit = InputField::Key::Backspace; return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: edit = InputField::Key::Return; return true;
+        case SDLK_ESCAPE: edit = InputField::Key::Escape; return true;
+        default: return false;
+    }
+}
 
 }  // namespace
 
@@ -81,6 +117,12 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Open(const WindowSettings& setti
         b->sound = MixerOutput::Open();
         if (b->sound) AudioMixerSystem::Current().SetOutput(b->sound);
     }
+    if (!settings.screenshot) {
+        // Typed text reaches the focused input field (SDL_TEXTINPUT).
+        SDL_StartTextInput();
+        Device::SetURLOpener(OpenWithDesktop);
+        b->opensURLs = true;
+    }
     DesktopBackend* self = b.get();
     Engine::Current().Hook(FramePhase::Render, [self] {
         if (self->drawing) self->Draw();
@@ -89,6 +131,7 @@ std::unique_ptr<DesktopBackend> DesktopBackend::Open(const WindowSettings& setti
 }
 
 DesktopBackend::~DesktopBackend() {
+    if (opensURLs) Device::SetURLOpener({});
     if (sound && Engine::HasCurrent()) AudioMixerSystem::Current().SetOutput(nullptr);
     sound.reset();
     ui.reset();
@@ -150,6 +193,12 @@ bool DesktopBackend::PumpEvents() {
                     Input::EndTouch(kMouseFinger);
                 }
                 break;
+            case SDL_TEXTINPUT: InputField::TypeIntoFocused(e.text.text); break;
+            case SDL_KEYDOWN: {
+                InputField::Key edit;
+                if (EditingKey(e.key.keysym.sym, edit)) InputField::KeyIntoFocused(edit);
+                break;
+            }
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     int w = 0, h = 0;

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop window: draws the engine's scene and UI with SDL2 at the engine's
-// render step, turns the mouse into finger 0, plays sound through SDL2_mixer
-// and shows the simulated ads as a full-screen overlay. The app opens it when
+// render step, turns the mouse into finger 0 and the keyboard's text, backspace,
+// enter and escape into the focused input field, opens web addresses with
+// xdg-open, plays sound through SDL2_mixer and shows the simulated ads as a
+// full-screen overlay. The app opens it when
 // a display is present, through the window module (engine/desktop/window.h);
 // headless runs and tests never touch it.
 //
@@ -51,8 +53,8 @@ public:
     // much game time has passed: one frame each 1/60 s of the real clock.
     void Run(Engine& engine, double maxSeconds = 0.0) override;
 
-    // Handles the window's events: mouse to finger 0, resizes, the close
-    // button. False once the window has been closed.
+    // Handles the window's events: mouse to finger 0, keys to the focused
+    // input field, resizes, the close button. False once the window has been closed.
     bool PumpEvents();
     // Whether the render step draws; a screenshot run draws only its last frame.
     void SetDrawing(bool value) override { drawing = value; }
@@ -94,6 +96,7 @@ private:
     bool closed = false;
     bool fingerDown = false;
     bool ttfStarted = false;
+    bool opensURLs = false;
     std::string adCaption;
     double adEnds = -1.0;  // realtime seconds; negative: no ad on screen
     double adShownAt = 0.0;

@@ -152,6 +152,27 @@ void InputField::ProcessKey(Key key) {
     }
 }
 
+InputField* InputField::Focused() {
+    EventSystem* es = EventSystem::current();
+    GameObject* selected = es ? es->currentSelectedGameObject() : nullptr;
+    InputField* field = selected ? selected->GetComponent<InputField>() : nullptr;
+    return field && field->isFocused() ? field : nullptr;
+}
+
+bool InputField::TypeIntoFocused(std::string_view typed) {
+    InputField* field = Focused();
+    if (!field) return false;
+    field->AppendText(typed);
+    return true;
+}
+
+bool InputField::KeyIntoFocused(Key key) {
+    InputField* field = Focused();
+    if (!field) return false;
+    field->ProcessKey(key);
+    return true;
+}
+
 void InputField::OnPointerClick(PointerEventData&) { ActivateInputField(); }
 
 void InputField::OnEnable() {

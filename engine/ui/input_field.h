@@ -3,7 +3,9 @@
 // through its content type's character rules and the character limit, and
 // every change invokes `onValueChanged`; ending the edit (return, focus lost)
 // invokes `onEndEdit`, and escape restores the text from before the edit.
-// Headless and in tests, typing is AppendText / ProcessKey.
+// Headless and in tests, typing is AppendText / ProcessKey; a keyboard (the
+// desktop window) types through the static TypeIntoFocused / KeyIntoFocused,
+// which reach the field the event system has selected while it is focused.
 
 #include <cstdint>
 #include <string>
@@ -59,6 +61,14 @@ public:
     // Typing while focused; ignored otherwise.
     void AppendText(std::string_view typed);
     void ProcessKey(Key key);
+
+    // The field the keyboard types into: the current event system's selected
+    // object's field, while it is focused; nullptr when there is none.
+    static InputField* Focused();
+    // Typed text, and the editing keys, into the focused field; false (and
+    // nothing changes) when no field is focused.
+    static bool TypeIntoFocused(std::string_view typed);
+    static bool KeyIntoFocused(Key key);
 
     void OnPointerClick(PointerEventData& eventData) override;
     void OnEnable() override;

@@ -504,6 +504,34 @@ TEST_F(UITest, InputFieldFiltersTypingAndEndsTheEdit) {
     EXPECT_THROW(field.SetCharacterLimit(-1), std::invalid_argument);
 }
 
+TEST_F(UITest, KeyboardTypesIntoTheFocusedFieldOnly) {
+    auto& name = MakeRect("Name", root(), {0, 100}, {300, 60}).gameObject().AddComponent<InputField>();
+    name.gameObject().AddComponent<Image>();
+    auto& other = MakeRect("Other", root(), {0, -100}, {300, 60}).gameObject().AddComponent<InputField>();
+    other.gameObject().AddComponent<Image>();
+    EXPECT_FALSE(InputField::TypeIntoFocused("lost")) << "no field is focused";
+    EXPECT_EQ(InputField::Focused(), nullptr);
+
+    TestPointer::Click(Pixel({0, 100}));
+    ASSERT_EQ(InputField::Focused(), &name);
+    std::vector<std::string> submitted;
+    name.onSubmit.AddListener([&](std::string t) { submitted.push_back(t); });
+    EXPECT_TRUE(InputField::TypeIntoFocused("Zo\xC3\xA9x"));
+    EXPECT_TRUE(InputField::KeyIntoFocused(InputField::Key::Backspace));
+    EXPECT_EQ(name.text(), "Zo\xC3\xA9");
+    EXPECT_TRUE(InputField::KeyIntoFocused(InputField::Key::Return));
+    EXPECT_EQ(submitted, (std::vector<std::string>{"Zo\xC3\xA9"}));
+    EXPECT_EQ(InputField::Focused(), nullptr) << "enter ends the edit";
+    EXPECT_FALSE(InputField::TypeIntoFocused("x"));
+
+    TestPointer::Click(Pixel({0, -100}));
+    InputField::TypeIntoFocused("b");
+    EXPECT_EQ(other.text(), "b");
+    EXPECT_EQ(name.text(), "Zo\xC3\xA9");
+    other.gameObject().SetActive(false);
+    EXPECT_FALSE(InputField::KeyIntoFocused(InputField::Key::Backspace)) << "a hidden field takes no keys";
+}
+
 TEST_F(UITest, TextLabelParsesTagsMeasuresAndFits) {
     auto& label = MakeRect("Label", root(), {0, 0}, {110, 200}).gameObject().AddComponent<TextLabel>();
     label.SetText("<b>Ice</b> <color=#FF0000>cream</color> a < b");

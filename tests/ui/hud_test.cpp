@@ -79,6 +79,9 @@ protected:
         p.maxCapacity = 200;
         buffs = std::make_shared<BuffsDouble>();
         engine::di::ProjectContext::Get().Bind<game::IProductionBuffs>().FromInstance(buffs);
+        // Before the menu director wakes and binds the real panels.
+        engine::di::ProjectContext::Get().Bind<game::IFactoryPanel>().FromInstance(factory);
+        engine::di::ProjectContext::Get().Bind<game::ISettingsPanel>().FromInstance(settings);
 
         engine::GameObject::Create("Ticks").AddComponent<game::UpdateManager>();
         auto& managers = engine::GameObject::Create("Managers");
@@ -123,6 +126,10 @@ protected:
     engine::TextLabel& IceCreamLabel() const { return *resources->amountFirstCurrency; }
 
     float Dissolve() const { return hud->frozenScreen->material()->GetFloat(PanelGame::Dissolve()); }
+
+    std::shared_ptr<PanelDouble<game::IFactoryPanel>> factory = std::make_shared<PanelDouble<game::IFactoryPanel>>();
+    std::shared_ptr<PanelDouble<game::ISettingsPanel>> settings =
+        std::make_shared<PanelDouble<game::ISettingsPanel>>();
 
     std::shared_ptr<BuffsDouble> buffs;
     game::GameManager* manager = nullptr;
@@ -293,11 +300,6 @@ TEST_F(HudTest, TheSharedUiMaterialNeverFreezes) {
 }
 
 TEST_F(HudTest, TheButtonsOpenTheirPanelsAndReportThePress) {
-    auto factory = std::make_shared<PanelDouble<game::IFactoryPanel>>();
-    auto settings = std::make_shared<PanelDouble<game::ISettingsPanel>>();
-    auto& context = engine::di::ProjectContext::Get();
-    context.Bind<game::IFactoryPanel>().FromInstance(factory);
-    context.Bind<game::ISettingsPanel>().FromInstance(settings);
     auto& store = engine::GameObject::Create("Analytics").AddComponent<game::PersistentDataObject>();
     struct Case {
         const char* button;

@@ -16,6 +16,8 @@
 #include "ui/panels/lazy_panel.h"
 #include "ui/panels/panel_rate_us.h"
 #include "ui/panels/panel_shop.h"
+#include "ui/panels/panel_factory.h"
+#include "ui/panels/panel_settings.h"
 #include "ui/panels/panel_show_toast.h"
 #include "ui/panels/panel_tutorial.h"
 
@@ -44,6 +46,8 @@ void MenuDirector::Awake() {
     PanelRateUs::BindAnswer();
     PanelTutorial::BindAnswer();
     PanelShop::BindMenu();
+    PanelSettings::BindSetup();
+    PanelFactory::BindSetup();
     // Without the splash routine nobody else starts the scene. (A scene part
     // built without the game manager, as panel tests build it, starts nothing.)
     if (auto manager = GameManager::instance; manager && !manager->loadFromInit) Setup();

@@ -19,10 +19,12 @@
 #include "engine/ui/text_label.h"
 #include "flow/game_scene.h"
 #include "ui/panels/menu_director.h"
+#include "ui/panels/panel_factory.h"
 #include "ui/panels/panel_game.h"
 #include "ui/panels/panel_rate_us.h"
 #include "ui/panels/panel_resources.h"
 #include "ui/panels/panel_shop.h"
+#include "ui/panels/panel_settings.h"
 #include "ui/panels/panel_show_message.h"
 #include "ui/panels/panel_show_toast.h"
 #include "ui/panels/panel_splash.h"
@@ -392,6 +394,8 @@ void RegisterPanelTemplates() {
     engine::Resources::RegisterTemplate(PanelRateUs::kTemplatePath, BuildPanelRateUs);
     engine::Resources::RegisterTemplate(kPanelTutorialPath, BuildPanelTutorial);
     engine::Resources::RegisterTemplate(PanelShop::kTemplatePath, BuildPanelShop);
+    engine::Resources::RegisterTemplate(PanelSettings::kTemplatePath, BuildPanelSettings);
+    engine::Resources::RegisterTemplate(PanelFactory::kTemplatePath, BuildPanelFactory);
 }
 
 MenuDirector& BuildMenuDirector(engine::Transform& canvas) {
