@@ -35,6 +35,7 @@
 #include "ui/panels/panel_expedition.h"
 #include "ui/panels/panel_savings.h"
 #include "ui/panels/panel_templates.h"
+#include "ui/panels/panel_tutorial.h"
 #include "ui/widgets/flexible_ui_text_mesh.h"
 #include "ui/widgets/ui_templates.h"
 
@@ -74,6 +75,8 @@ protected:
         EventsManager::OnApplyBuff += EventsManager::ActionEventBuffType(&buffLog, &BuffLog::Heard);
         EventsManager::OnFocus += EventsManager::ActionEventTransform(&focusLog, &FocusLog::Heard);
         level = &Load();
+        // The first-run chat tutorial long done: it would hold the joystick.
+        PanelTutorial::SetTutorialCompleted(true);
         PlayIntro();
     }
 

@@ -24,6 +24,7 @@
 #include "ui/panels/panel_game.h"
 #include "ui/panels/panel_settings.h"
 #include "ui/panels/panel_templates.h"
+#include "ui/panels/panel_tutorial.h"
 #include "ui/panels/zef_translate.h"
 #include "ui/widgets/flexible_ui_text_mesh.h"
 #include "ui/widgets/ui_templates.h"
@@ -41,6 +42,8 @@ protected:
         InstallPanels();
         TimersScene::SetUp();
         level = &Load();
+        // The first-run chat tutorial long done: it would hold the joystick.
+        PanelTutorial::SetTutorialCompleted(true);
         PlayIntro();
         ASSERT_NE(PanelGame::Current(), nullptr);
         ASSERT_NE(GameManager::instance, nullptr);

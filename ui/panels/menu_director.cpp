@@ -17,10 +17,12 @@
 #include "ui/panels/panel_chef.h"
 #include "ui/panels/panel_expedition.h"
 #include "ui/panels/panel_savings.h"
+#include "ui/panels/panel_rate_us.h"
 #include "ui/panels/panel_shop.h"
 #include "ui/panels/panel_factory.h"
 #include "ui/panels/panel_settings.h"
 #include "ui/panels/panel_show_toast.h"
+#include "ui/panels/panel_tutorial.h"
 
 namespace game {
 
@@ -47,6 +49,8 @@ void MenuDirector::Awake() {
     PanelChef::BindSetup();
     PanelExpedition::BindSetup();
     PanelSavings::BindSetup();
+    PanelRateUs::BindAnswer();
+    PanelTutorial::BindAnswer();
     PanelShop::BindMenu();
     PanelSettings::BindSetup();
     PanelFactory::BindSetup();

@@ -22,6 +22,7 @@
 #include "ui/panels/offer_templates.h"
 #include "ui/panels/panel_factory.h"
 #include "ui/panels/panel_game.h"
+#include "ui/panels/panel_rate_us.h"
 #include "ui/panels/panel_resources.h"
 #include "ui/panels/panel_shop.h"
 #include "ui/panels/panel_settings.h"
@@ -29,6 +30,8 @@
 #include "ui/panels/panel_show_toast.h"
 #include "ui/panels/panel_splash.h"
 #include "ui/panels/panel_supervisor.h"
+#include "ui/panels/panel_tutorial.h"
+#include "ui/panels/template_parts.h"
 #include "ui/widgets/flexible_ui_text_mesh.h"
 
 namespace game {
@@ -36,66 +39,10 @@ namespace game {
 namespace {
 
 using engine::Color;
+using namespace template_parts;
 
 // The loading and splash screens' colour.
 constexpr Color kLoadingBlue{0.55f, 0.8f, 0.95f, 1.0f};
-
-engine::RectTransform& Stretch(engine::GameObject& object) {
-    engine::RectTransform& rect = engine::ui::RectOf(object);
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetOffsetMin({0.0f, 0.0f});
-    rect.SetOffsetMax({0.0f, 0.0f});
-    return rect;
-}
-
-engine::GameObject& Box(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                        engine::Vector2 position) {
-    engine::GameObject& object = engine::ui::CreateUIObject(name, &parent);
-    engine::RectTransform& rect = engine::ui::RectOf(object);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-engine::TextLabel& Label(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                         engine::Vector2 position, float fontSize, Color color) {
-    engine::GameObject& object = Box(name, parent, size, position);
-    auto& label = object.AddComponent<engine::TextLabel>();
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetAlignment(engine::TextAlignmentOptions::Center);
-    label.raycastTarget = false;
-    return label;
-}
-
-// A full-screen panel object with the group its fades animate.
-engine::GameObject& PanelRoot(const std::string& name, engine::Transform* parent) {
-    engine::GameObject& object = engine::ui::CreateUIObject(name, parent);
-    Stretch(object);
-    object.AddComponent<engine::CanvasGroup>();
-    return object;
-}
-
-// The panel component of a panel root, fading its root's group.
-template <class T>
-T& AddPanel(engine::GameObject& root, PanelTransitions::TypeTransitions show, PanelTransitions::TypeTransitions hide,
-            float fadeTime) {
-    auto& panel = root.AddComponent<T>();
-    panel.panelFade = root.GetComponent<engine::CanvasGroup>();
-    panel.typeShow = show;
-    panel.typeHide = hide;
-    panel.FadeTime = fadeTime;
-    return panel;
-}
-
-// A full-size image of one colour under `parent`.
-engine::GameObject& Backdrop(const std::string& name, engine::Transform& parent, Color color) {
-    engine::GameObject& object = engine::ui::CreateUIObject(name, &parent);
-    Stretch(object);
-    object.AddComponent<engine::Image>().SetColor(color);
-    return object;
-}
 
 // The toast line two thirds up the screen: a dark rounded strip with one
 // line of white text, fading in, rising and fading out over two seconds.
@@ -448,6 +395,8 @@ void RegisterPanelTemplates() {
     engine::Resources::RegisterTemplate(PanelChef::kTemplatePath, BuildPanelChef);
     engine::Resources::RegisterTemplate(PanelExpedition::kTemplatePath, BuildPanelExpedition);
     engine::Resources::RegisterTemplate(PanelSavings::kTemplatePath, BuildPanelSavings);
+    engine::Resources::RegisterTemplate(PanelRateUs::kTemplatePath, BuildPanelRateUs);
+    engine::Resources::RegisterTemplate(kPanelTutorialPath, BuildPanelTutorial);
     engine::Resources::RegisterTemplate(PanelShop::kTemplatePath, BuildPanelShop);
     engine::Resources::RegisterTemplate(PanelSettings::kTemplatePath, BuildPanelSettings);
     engine::Resources::RegisterTemplate(PanelFactory::kTemplatePath, BuildPanelFactory);
@@ -464,6 +413,8 @@ MenuDirector& BuildMenuDirector(engine::Transform& canvas) {
         director.panelGame = hud->GetComponent<PanelGame>();
     if (engine::GameObject* visitor = engine::Instantiate(kPanelSupervisorPath, &canvas))
         director.panelSupervisor = visitor->GetComponent<PanelSupervisor>();
+    if (engine::GameObject* tutorial = engine::Instantiate(kPanelTutorialPath, &canvas))
+        director.panelTutorial = tutorial->GetComponent<PanelTutorial>();
     PanelSupervisor::BindSetup();
     return director;
 }

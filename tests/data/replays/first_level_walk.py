@@ -7,18 +7,38 @@ import os,sys
 
 from replay_legs import walk as walk_legs_from, write as write_in
 
-# The first whole second of game time at which the player can walk: the
-# splash, the loading panel (and an intro) come first. A headless run's
-# summary prints the moment as "intro ended:". The tests that run these
-# replays read this line too (tests/app/CMakeLists.txt), so moving the
-# opening is this one change and a run of this script.
-PLAY_START = 21
+# The first whole second of game time at which the intro has ended (a
+# headless run's summary prints the moment as "intro ended:"): the splash,
+# the loading panel and the intro come first. The first-run chat tutorial
+# follows, tapped through by chat() below.
+INTRO_END = 21
+# The first whole second at which the player can walk: the chat is over.
+# The tests that run these replays read this line too
+# (tests/app/CMakeLists.txt), so moving the opening is this one change and
+# a run of this script.
+PLAY_START = 25
 
 here=os.path.dirname(os.path.abspath(__file__))
 speed,brake=7.5,0.5
 
 def walk(legs,t):
     return walk_legs_from(legs,t,speed,brake)
+
+# The chat tutorial's bubble and its name input's save button, in pixels
+# from the screen's lower-left corner.
+BUBBLE=(540,340)
+SAVE=(540,920)
+
+def chat(t):
+    """Taps through the nine lines: the first, the name saved empty, the seven after it."""
+    taps=[BUBBLE,SAVE]+[BUBBLE]*7
+    lines=["","# through the chat tutorial, the name left empty"]
+    for x,y in taps:
+        lines.append(f"{t:.3f} begin 0 {x} {y}")
+        lines.append(f"{t+0.05:.3f} end 0")
+        t+=0.4
+    assert t-0.35<=PLAY_START, "the chat ends after PLAY_START"
+    return lines
 
 def write(name,header,lines):
     write_in(here,name,header,lines)
@@ -36,9 +56,9 @@ def main():
            "# area's price tag (pay 5: the area opens), to the area's output (take the 5",
            "# waiting there), to the price tag of the area's first slot (pay them: the",
            "# first producer starts making ice cream).",
-           f"# Written by first_level_walk.py; play starts {PLAY_START} s in.",
+           f"# Written by first_level_walk.py; play starts {PLAY_START} s in, after the chat tutorial.",
            "# Each leg: press, push the knob towards the target, hold, lift, stand still."],
-          walk(walk_legs,PLAY_START+0.5))
+          chat(INTRO_END+0.5)+walk(walk_legs,PLAY_START+0.5))
 
     # From the spawn point straight to the tag.
     toast_legs=[("the ice-cream area's upgrade tag",(0,-2),(-4,6),0.0)]
@@ -46,8 +66,8 @@ def main():
           ["# From the spawn point to the ice-cream area's upgrade tag, carrying enough",
            "# ice cream to pay it (tests/app/carry_save.py writes such a save): the",
            "# upgrade completes and its toast shows over the level.",
-           f"# Written by first_level_walk.py; play starts {PLAY_START} s in."],
-          walk(toast_legs,PLAY_START+0.5))
+           f"# Written by first_level_walk.py; play starts {PLAY_START} s in, after the chat tutorial."],
+          chat(INTRO_END+0.5)+walk(toast_legs,PLAY_START+0.5))
 
 if __name__=="__main__":
     main()
