@@ -29,10 +29,6 @@ WEIGHT={"IceCream":1,"Money":2,"Gems":3}
 # Screen points (pixels from the lower-left corner of the 1080 x 1920 screen)
 # of the panels' buttons that the replay presses, and the pause after a tap.
 TAP_GAP=1.0
-# The first-run chat: the chat button on each step, the name's save button
-# on the second (left empty: the name reads "Player").
-CHAT=("the chat",(540,340))
-TUTORIAL_TAPS=[CHAT,("the name's save button",(540,920))]+[CHAT]*7
 # The rate-us question, 1 s after the money area's second slot: like, claim
 # the reward, rate.
 RATE_US_TAPS=[("the rate-us yes",(350,660)),("the rate-us reward's claim",(540,630)),("the rate-us rate button",(540,810))]
@@ -376,11 +372,8 @@ def progress(s):
 def main():
     binary=sys.argv[1]; seed=int(sys.argv[2]) if len(sys.argv)>2 else 1
     play_start=opening.PLAY_START
-    # The chat first, then the opening walk of first_level_walk.py.
-    lines=[]; t=play_start+0.5
-    for name,(x,y) in TUTORIAL_TAPS:
-        lines+=tap(name,x,y,t); t+=TAP_GAP
-    lines+=walk(opening.walk_legs,t,SPEED,BRAKE)
+    # The opening of first_level_walk.py: the chat (the name left empty), then its walk.
+    lines=opening.chat(opening.INTRO_END+0.5)+walk(opening.walk_legs,play_start+0.5,SPEED,BRAKE)
     t=float(lines[-1].split()[0])+3.0
     s=play(binary,lines,t,seed)
     trips=6; still=0; opening_end=None
@@ -400,9 +393,10 @@ def main():
         lines+=p.lines; t=p.t; s=trial
         if opening_end is None and opening_answered(s,asked or p.goal=="the rate-us question"): opening_end=t
         trips=max(1,trips//2) if off>1.0 else min(MAX_TRIPS,trips+2)
-    header=["# The first level from a fresh start to its end, walked with the joystick on a",
-            "# 1080 x 1920 screen: the opening walk, then trips between the stations'",
-            "# outputs and inputs and the price tags, planned against the game.",
+    header=["# The first level from a fresh start to its end on a 1080 x 1920 screen: the chat",
+            "# tutorial and the opening walk of first_level_walk.py, then trips between the",
+            "# stations' outputs and inputs, the price tags and the shop, and the rate-us",
+            "# question's answers, planned against the game.",
             f"# Written by first_level_full.py; play starts {play_start} s in; the opening's panels are answered",
             f"# {opening_end or t:.0f} s in, ends {t:.0f} s in."]
     with open(os.path.join(here,OUT),"w") as f: f.write("\n".join(header+lines)+"\n")
