@@ -15,6 +15,7 @@
 #include "ui/panels/panel_chef.h"
 #include "ui/panels/panel_expedition.h"
 #include "ui/panels/panel_savings.h"
+#include "ui/panels/template_parts.h"
 #include "ui/widgets/flexible_ui_text_mesh.h"
 
 namespace game {
@@ -30,23 +31,11 @@ const Color kWatchGreen{0.3f, 0.75f, 0.35f, 1.0f};
 const Color kDeclineGrey{0.55f, 0.6f, 0.68f, 1.0f};
 constexpr CoinType kCoins[] = {CoinType::IceCream, CoinType::Money, CoinType::Gems};
 
-engine::GameObject& Place(const std::string& name, engine::Transform& parent, Vector2 size, Vector2 position) {
-    engine::GameObject& object = engine::ui::CreateUIObject(name, &parent);
-    engine::RectTransform& rect = engine::ui::RectOf(object);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
+using template_parts::Box;
 
 engine::TextLabel& Text(const std::string& name, engine::Transform& parent, Vector2 size, Vector2 position,
                         float fontSize, const std::string& text = {}) {
-    auto& label = Place(name, parent, size, position).AddComponent<engine::TextLabel>();
-    label.SetFontSize(fontSize);
-    label.SetColor(kInk);
-    label.SetAlignment(engine::TextAlignmentOptions::Center);
-    label.raycastTarget = false;
-    label.SetText(text);
-    return label;
+    return template_parts::Label(name, parent, size, position, fontSize, kInk, text);
 }
 
 UITools::FlexibleUITextMesh& Flexible(const std::string& name, engine::Transform& parent, Vector2 size,
@@ -59,10 +48,7 @@ UITools::FlexibleUITextMesh& Flexible(const std::string& name, engine::Transform
 
 engine::Image& Picture(const std::string& name, engine::Transform& parent, Vector2 size, Vector2 position,
                        Color color = Color::White()) {
-    auto& image = Place(name, parent, size, position).AddComponent<engine::Image>();
-    image.SetColor(color);
-    image.raycastTarget = false;
-    return image;
+    return template_parts::Picture(name, parent, size, position, color);
 }
 
 engine::Image& CoinIcon(const std::string& name, engine::Transform& parent, Vector2 size, Vector2 position,
@@ -76,7 +62,7 @@ engine::Image& CoinIcon(const std::string& name, engine::Transform& parent, Vect
 template <class P>
 engine::GameObject& Press(const std::string& name, engine::Transform& parent, Vector2 position, const char* term,
                           Color color, P& panel, std::function<void(P&)> press, Vector2 size = {380.0f, 120.0f}) {
-    engine::GameObject& object = Place(name, parent, size, position);
+    engine::GameObject& object = Box(name, parent, size, position);
     object.AddComponent<engine::Image>().SetColor(color);
     auto& label = Text("Text", object.transform(), size, {0.0f, 0.0f}, 44.0f, engine::Localization::Translate(term));
     label.SetColor(Color::White());
@@ -90,25 +76,15 @@ engine::GameObject& Press(const std::string& name, engine::Transform& parent, Ve
 // A full-screen panel dimming the floor, whose fades run on its root's group.
 template <class P>
 P& OfferRoot(const std::string& name, engine::Transform* parent) {
-    engine::GameObject& object = engine::ui::CreateUIObject(name, parent);
-    engine::RectTransform& rect = engine::ui::RectOf(object);
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetOffsetMin({0.0f, 0.0f});
-    rect.SetOffsetMax({0.0f, 0.0f});
-    auto& group = object.AddComponent<engine::CanvasGroup>();
+    engine::GameObject& object = template_parts::PanelRoot(name, parent);
     // The dim takes the touches that miss the window, so the floor gets none.
-    object.AddComponent<engine::Image>().SetColor(Color(0.0f, 0.0f, 0.0f, 0.55f));
-    auto& panel = object.AddComponent<P>();
-    panel.panelFade = &group;
-    panel.typeShow = PanelTransitions::TypeTransitions::Fade;
-    panel.typeHide = PanelTransitions::TypeTransitions::Fade;
-    panel.FadeTime = 0.3f;
-    return panel;
+    template_parts::Fill(object, Color(0.0f, 0.0f, 0.0f, 0.55f));
+    return template_parts::AddPanel<P>(object, PanelTransitions::TypeTransitions::Fade,
+                                       PanelTransitions::TypeTransitions::Fade, 0.3f);
 }
 
 engine::GameObject& Window(const std::string& name, engine::Transform& parent, Vector2 size, const char* title) {
-    engine::GameObject& window = Place(name, parent, size, {0.0f, 0.0f});
+    engine::GameObject& window = Box(name, parent, size, {0.0f, 0.0f});
     window.AddComponent<engine::Image>().SetColor(kWindow);
     Text("Title", window.transform(), {size.x - 60.0f, 110.0f}, {0.0f, size.y * 0.5f - 90.0f}, 60.0f,
          engine::Localization::Translate(title));

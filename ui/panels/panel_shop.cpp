@@ -40,6 +40,7 @@
 #include "services/persistent_data_object.h"
 #include "services/sound_manager.h"
 #include "ui/panels/panel_show_toast.h"
+#include "ui/panels/template_parts.h"
 
 namespace game {
 
@@ -322,39 +323,15 @@ constexpr float kVideoY = -650.0f;
 // Cost rows per button: the catalogue's prices have at most two entries.
 constexpr size_t kCostRows = 2;
 
-engine::GameObject& Box(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                        engine::Vector2 position) {
-    engine::GameObject& object = engine::ui::CreateUIObject(name, &parent);
-    engine::RectTransform& rect = engine::ui::RectOf(object);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-engine::Image& Picture(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                       engine::Vector2 position, Color color, bool catchesTouches = false) {
-    auto& image = Box(name, parent, size, position).AddComponent<engine::Image>();
-    image.SetColor(color);
-    image.raycastTarget = catchesTouches;
-    return image;
-}
-
-engine::TextLabel& Text(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                        engine::Vector2 position, float fontSize, Color color, const std::string& text = {}) {
-    auto& label = Box(name, parent, size, position).AddComponent<engine::TextLabel>();
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetAlignment(engine::TextAlignmentOptions::Center);
-    label.raycastTarget = false;
-    if (!text.empty()) label.SetText(text);
-    return label;
-}
+using template_parts::Box;
+using template_parts::Picture;
+using template_parts::Label;
 
 // A coloured button with a translated label.
 engine::Button& PressButton(const std::string& name, engine::Transform& parent, engine::Vector2 size,
                             engine::Vector2 position, Color color, const char* term, std::function<void()> press) {
     engine::Image& back = Picture(name, parent, size, position, color, true);
-    Text("Text", back.transform(), size, {0.0f, 0.0f}, 44.0f, Color::White(), engine::Localization::Translate(term));
+    Label("Text", back.transform(), size, {0.0f, 0.0f}, 44.0f, Color::White(), engine::Localization::Translate(term));
     auto& button = back.gameObject().AddComponent<engine::Button>();
     button.onClick.AddListener(std::move(press));
     return button;
@@ -363,7 +340,7 @@ engine::Button& PressButton(const std::string& name, engine::Transform& parent, 
 // A status look of a button slot: a coloured plate with its label.
 engine::GameObject& StatusLook(const std::string& name, engine::Transform& parent, Color color, const char* term) {
     engine::Image& plate = Picture(name, parent, {220.0f, 120.0f}, {330.0f, 0.0f}, color);
-    Text("Text", plate.transform(), {210.0f, 110.0f}, {0.0f, 0.0f}, 44.0f, Color::White(),
+    Label("Text", plate.transform(), {210.0f, 110.0f}, {0.0f, 0.0f}, 44.0f, Color::White(),
          engine::Localization::Translate(term));
     return plate.gameObject();
 }
@@ -375,7 +352,7 @@ ShopButton& BuildShopButton(engine::Transform& parent, size_t slot, float y) {
     auto& button = object.AddComponent<ShopButton>();
     // The tab's colour as a stripe along the slot's left edge.
     button.background = &Picture("Background", object.transform(), {14.0f, 170.0f}, {-445.0f, 0.0f}, Color::White());
-    button.nameText = &Text("Name", object.transform(), {560.0f, 80.0f}, {-150.0f, 45.0f}, 46.0f, kInk);
+    button.nameText = &Label("Name", object.transform(), {560.0f, 80.0f}, {-150.0f, 45.0f}, 46.0f, kInk);
     button.buttonUnavailable = &StatusLook("ButtonUnavailable", object.transform(), kGrey, "ShopBuy");
     button.buttonAvailable = &StatusLook("ButtonAvailable", object.transform(), kBuyGreen, "ShopBuy");
     button.buttonPurchased = &StatusLook("ButtonPurchased", object.transform(), kBlue, "ShopPurchased");
@@ -386,7 +363,7 @@ ShopButton& BuildShopButton(engine::Transform& parent, size_t slot, float y) {
         button.resourceIcons.emplace_back(
             &Picture("ResourceIcon" + std::to_string(k), object.transform(), {64.0f, 64.0f}, {x, -45.0f}, Color::White()));
         button.resourceTexts.emplace_back(
-            &Text("ResourceText" + std::to_string(k), object.transform(), {140.0f, 70.0f}, {x + 105.0f, -45.0f},
+            &Label("ResourceText" + std::to_string(k), object.transform(), {140.0f, 70.0f}, {x + 105.0f, -45.0f},
                   42.0f, kInk));
     }
     engine::Ref<ShopButton> handle(button);
@@ -449,7 +426,7 @@ engine::GameObject& BuildPanelShop(engine::Transform* parent) {
             .transform();
     // Children of the window are placed in canvas points from the screen's centre.
     auto at = [](float x, float y) { return engine::Vector2(x, y + 40.0f); };
-    panel.title = &Text("Title", window, {700.0f, 100.0f}, at(0.0f, 620.0f), 64.0f, kInk);
+    panel.title = &Label("Title", window, {700.0f, 100.0f}, at(0.0f, 620.0f), 64.0f, kInk);
     PressButton("ButtonClose", window, {120.0f, 120.0f}, at(420.0f, 620.0f), Color(0.9f, 0.3f, 0.3f, 1.0f), "ShopClose",
                 onPanel([](PanelShop& p) { p.Hide(false, 0.0f); }));
 
@@ -479,8 +456,8 @@ engine::GameObject& BuildPanelShop(engine::Transform* parent) {
     engine::Image& video = Picture("PanelVideo", window, {920.0f, 180.0f}, at(0.0f, kVideoY), Color(1.0f, 0.93f, 0.75f, 1.0f));
     panel.panelVideo = &video.gameObject();
     panel.rewardIcon = &Picture("RewardIcon", video.transform(), {110.0f, 110.0f}, {-370.0f, 0.0f}, Color::White());
-    panel.amountRewardText = &Text("Amount", video.transform(), {150.0f, 100.0f}, {-240.0f, 0.0f}, 56.0f, kInk);
-    Text("Gift", video.transform(), {260.0f, 100.0f}, {-40.0f, 0.0f}, 44.0f, kInk,
+    panel.amountRewardText = &Label("Amount", video.transform(), {150.0f, 100.0f}, {-240.0f, 0.0f}, 56.0f, kInk);
+    Label("Gift", video.transform(), {260.0f, 100.0f}, {-40.0f, 0.0f}, 44.0f, kInk,
          engine::Localization::Translate("ShopVideo"));
     PressButton("ButtonVideo", video.transform(), {280.0f, 130.0f}, {280.0f, 0.0f}, kBlue, "ShopWatch",
                 onPanel([](PanelShop& p) { p.OnClickVideo(); }));

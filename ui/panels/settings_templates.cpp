@@ -15,6 +15,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_label.h"
 #include "engine/assets/resources.h"
+#include "ui/panels/template_parts.h"
 #include "ui/panels/panel_factory.h"
 #include "ui/panels/panel_settings.h"
 #include "ui/widgets/flexible_ui_text_mesh.h"
@@ -29,39 +30,17 @@ const Color kWindowBack(0.97f, 0.97f, 0.98f, 1.0f);
 const Color kInk(0.15f, 0.17f, 0.22f, 1.0f);
 const Color kButtonBlue(0.2f, 0.55f, 0.95f, 1.0f);
 
-engine::GameObject& Place(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                          engine::Vector2 position) {
-    engine::GameObject& object = engine::ui::CreateUIObject(name, &parent);
-    engine::RectTransform& rect = engine::ui::RectOf(object);
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(position);
-    return object;
-}
-
-engine::Image& Fill(engine::GameObject& object, Color color) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.SetColor(color);
-    return image;
-}
-
-engine::TextLabel& Text(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                        engine::Vector2 position, float fontSize, Color color, const std::string& text = {}) {
-    auto& label = Place(name, parent, size, position).AddComponent<engine::TextLabel>();
-    label.SetFontSize(fontSize);
-    label.SetColor(color);
-    label.SetAlignment(engine::TextAlignmentOptions::Center);
-    label.raycastTarget = false;
-    if (!text.empty()) label.SetText(text);
-    return label;
-}
+using template_parts::Box;
+using template_parts::Fill;
+using template_parts::Label;
 
 // A coloured button with a centred label; `press` runs on the live panel.
 template <class P>
 engine::GameObject& PanelButton(const std::string& name, engine::Transform& parent, engine::Vector2 size,
                                 engine::Vector2 position, const char* term, P& panel, std::function<void(P&)> press) {
-    engine::GameObject& object = Place(name, parent, size, position);
+    engine::GameObject& object = Box(name, parent, size, position);
     Fill(object, kButtonBlue);
-    Text("Text", object.transform(), size, {0.0f, 0.0f}, 44.0f, Color::White(), engine::Localization::Translate(term));
+    Label("Text", object.transform(), size, {0.0f, 0.0f}, 44.0f, Color::White(), engine::Localization::Translate(term));
     engine::Ref<P> handle(panel);
     object.AddComponent<engine::Button>().onClick.AddListener([handle, press] {
         if (handle) press(*handle.TryGet());
@@ -73,23 +52,14 @@ engine::GameObject& PanelButton(const std::string& name, engine::Transform& pare
 // dim that takes every touch beside the window's, and the window.
 template <class P>
 P& ModalPanel(const std::string& name, engine::Transform* parent, engine::Vector2 windowSize, const char* title) {
-    engine::GameObject& object = engine::ui::CreateUIObject(name, parent);
-    engine::RectTransform& rect = engine::ui::RectOf(object);
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetOffsetMin({0.0f, 0.0f});
-    rect.SetOffsetMax({0.0f, 0.0f});
-    auto& group = object.AddComponent<engine::CanvasGroup>();
+    engine::GameObject& object = template_parts::PanelRoot(name, parent);
     Fill(object, Color(0.0f, 0.0f, 0.0f, 0.5f));
-    auto& panel = object.AddComponent<P>();
-    panel.panelFade = &group;
-    panel.typeShow = PanelTransitions::TypeTransitions::Punch;
-    panel.typeHide = PanelTransitions::TypeTransitions::Fade;
-    panel.FadeTime = 0.3f;
-    engine::GameObject& window = Place("Window", object.transform(), windowSize, {0.0f, 0.0f});
+    auto& panel = template_parts::AddPanel<P>(object, PanelTransitions::TypeTransitions::Punch,
+                                              PanelTransitions::TypeTransitions::Fade, 0.3f);
+    engine::GameObject& window = Box("Window", object.transform(), windowSize, {0.0f, 0.0f});
     Fill(window, kWindowBack);
     panel.panelPunch = &window.transform();
-    Text("Title", window.transform(), {windowSize.x - 80.0f, 120.0f}, {0.0f, windowSize.y / 2.0f - 90.0f}, 64.0f,
+    Label("Title", window.transform(), {windowSize.x - 80.0f, 120.0f}, {0.0f, windowSize.y / 2.0f - 90.0f}, 64.0f,
          kInk, engine::Localization::Translate(title));
     PanelButton<P>("ButtonClose", window.transform(), {300.0f, 110.0f}, {0.0f, -windowSize.y / 2.0f + 90.0f},
                    "Close", panel, [](P& p) { p.Hide(false, 0.0f); });
@@ -105,7 +75,7 @@ void SettingRow(const std::string& name, engine::Transform& window, float y, con
                                                          [press](PanelSettings& p) { (p.*press)(); });
     // The label moves right of the icon.
     engine::ui::RectOf(row.transform().Find("Text")->gameObject()).SetAnchoredPosition({80.0f, 0.0f});
-    icon = &Fill(Place("Icon", row.transform(), {110.0f, 110.0f}, {-300.0f, 0.0f}), Color::White());
+    icon = &Fill(Box("Icon", row.transform(), {110.0f, 110.0f}, {-300.0f, 0.0f}), Color::White());
     icon->raycastTarget = false;
 }
 
@@ -134,38 +104,38 @@ namespace {
 // income per hour, the go button and the here mark) or the coming-soon page.
 FloorButton& FloorRow(engine::Transform& window, int32_t index) {
     engine::GameObject& object =
-        Place("FloorButton" + FloorButton::FloorNumber(index), window, {840.0f, 240.0f},
+        Box("FloorButton" + FloorButton::FloorNumber(index), window, {840.0f, 240.0f},
               {0.0f, 330.0f - 270.0f * static_cast<float>(index)});
     auto& row = object.AddComponent<FloorButton>();
 
-    engine::GameObject& active = Place("PanelActive", object.transform(), {840.0f, 240.0f}, {0.0f, 0.0f});
+    engine::GameObject& active = Box("PanelActive", object.transform(), {840.0f, 240.0f}, {0.0f, 0.0f});
     Fill(active, Color(0.85f, 0.93f, 1.0f, 1.0f)).raycastTarget = false;
     row.panelActive = &active;
-    row.floorNumberText = &Text("FloorNumber", active.transform(), {400.0f, 70.0f}, {-180.0f, 70.0f}, 48.0f, kInk);
-    row.percentageText = &Text("Percentage", active.transform(), {160.0f, 70.0f}, {300.0f, 0.0f}, 44.0f, kInk);
-    engine::GameObject& bar = Place("Bar", active.transform(), {520.0f, 40.0f}, {-100.0f, 0.0f});
+    row.floorNumberText = &Label("FloorNumber", active.transform(), {400.0f, 70.0f}, {-180.0f, 70.0f}, 48.0f, kInk);
+    row.percentageText = &Label("Percentage", active.transform(), {160.0f, 70.0f}, {300.0f, 0.0f}, 44.0f, kInk);
+    engine::GameObject& bar = Box("Bar", active.transform(), {520.0f, 40.0f}, {-100.0f, 0.0f});
     Fill(bar, Color(0.7f, 0.75f, 0.8f, 1.0f)).raycastTarget = false;
-    engine::GameObject& fill = Place("Fill", bar.transform(), {520.0f, 40.0f}, {0.0f, 0.0f});
+    engine::GameObject& fill = Box("Fill", bar.transform(), {520.0f, 40.0f}, {0.0f, 0.0f});
     engine::Image& fillImage = Fill(fill, Color(0.3f, 0.75f, 0.35f, 1.0f));
     fillImage.SetType(engine::Image::Type::Filled);
     fillImage.SetFillMethod(engine::Image::FillMethod::Horizontal);
     fillImage.raycastTarget = false;
     row.fillBar = &fillImage;
-    row.incomeText = &Text("Income", active.transform(), {400.0f, 60.0f}, {-180.0f, -70.0f}, 40.0f, kInk);
-    engine::GameObject& go = Place("ButtonGo", active.transform(), {160.0f, 80.0f}, {300.0f, -70.0f});
+    row.incomeText = &Label("Income", active.transform(), {400.0f, 60.0f}, {-180.0f, -70.0f}, 40.0f, kInk);
+    engine::GameObject& go = Box("ButtonGo", active.transform(), {160.0f, 80.0f}, {300.0f, -70.0f});
     Fill(go, kButtonBlue).raycastTarget = false;
-    Text("Text", go.transform(), {160.0f, 80.0f}, {0.0f, 0.0f}, 40.0f, Color::White(),
+    Label("Text", go.transform(), {160.0f, 80.0f}, {0.0f, 0.0f}, 40.0f, Color::White(),
          engine::Localization::Translate("FactoryGo"));
     row.buttonGo = &go;
-    engine::GameObject& here = Place("SelectedIcon", active.transform(), {80.0f, 80.0f}, {300.0f, -70.0f});
+    engine::GameObject& here = Box("SelectedIcon", active.transform(), {80.0f, 80.0f}, {300.0f, -70.0f});
     Fill(here, Color(0.3f, 0.75f, 0.35f, 1.0f)).raycastTarget = false;
     row.selectedIcon = &here;
 
-    engine::GameObject& soon = Place("PanelComingSoon", object.transform(), {840.0f, 240.0f}, {0.0f, 0.0f});
+    engine::GameObject& soon = Box("PanelComingSoon", object.transform(), {840.0f, 240.0f}, {0.0f, 0.0f});
     Fill(soon, Color(0.88f, 0.88f, 0.9f, 1.0f)).raycastTarget = false;
     row.panelComingSoon = &soon;
     row.panelComingSoonText =
-        &Text("ComingSoon", soon.transform(), {780.0f, 200.0f}, {0.0f, 0.0f}, 48.0f, Color(0.4f, 0.42f, 0.46f, 1.0f));
+        &Label("ComingSoon", soon.transform(), {780.0f, 200.0f}, {0.0f, 0.0f}, 48.0f, Color(0.4f, 0.42f, 0.46f, 1.0f));
     soon.SetActive(false);
     return row;
 }
@@ -175,7 +145,7 @@ FloorButton& FloorRow(engine::Transform& window, int32_t index) {
 engine::GameObject& BuildPanelFactory(engine::Transform* parent) {
     auto& panel = ModalPanel<PanelFactory>("PanelFactory", parent, {920.0f, 1400.0f}, "FactoryTitle");
     engine::Transform& window = Window(panel).transform();
-    engine::TextLabel& cap = Text("MaxAccumTime", window, {840.0f, 100.0f}, {0.0f, 500.0f}, 40.0f, kInk);
+    engine::TextLabel& cap = Label("MaxAccumTime", window, {840.0f, 100.0f}, {0.0f, 500.0f}, 40.0f, kInk);
     auto& capText = cap.gameObject().AddComponent<UITools::FlexibleUITextMesh>();
     capText.textMesh = &cap;
     panel.maxAccumTimeText = &capText;

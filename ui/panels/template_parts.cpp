@@ -31,14 +31,28 @@ engine::GameObject& Box(const std::string& name, engine::Transform& parent, engi
 }
 
 engine::TextLabel& Label(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                         engine::Vector2 position, float fontSize, Color color) {
+                         engine::Vector2 position, float fontSize, Color color, const std::string& text) {
     engine::GameObject& object = Box(name, parent, size, position);
     auto& label = object.AddComponent<engine::TextLabel>();
     label.SetFontSize(fontSize);
     label.SetColor(color);
     label.SetAlignment(engine::TextAlignmentOptions::Center);
     label.raycastTarget = false;
+    if (!text.empty()) label.SetText(text);
     return label;
+}
+
+engine::Image& Fill(engine::GameObject& object, Color color) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.SetColor(color);
+    return image;
+}
+
+engine::Image& Picture(const std::string& name, engine::Transform& parent, engine::Vector2 size,
+                       engine::Vector2 position, Color color, bool catchesTouches) {
+    engine::Image& image = Fill(Box(name, parent, size, position), color);
+    image.raycastTarget = catchesTouches;
+    return image;
 }
 
 engine::GameObject& PanelRoot(const std::string& name, engine::Transform* parent) {

@@ -16,6 +16,7 @@
 
 namespace engine {
 class Button;
+class Image;
 class InputField;
 class RectTransform;
 class TextLabel;
@@ -29,9 +30,15 @@ engine::RectTransform& Stretch(engine::GameObject& object);
 // A UI object of `size` whose centre sits `position` from the parent's centre.
 engine::GameObject& Box(const std::string& name, engine::Transform& parent, engine::Vector2 size,
                         engine::Vector2 position);
-// A centred label that takes no touches.
+// A centred label that takes no touches, showing `text` when it is given.
 engine::TextLabel& Label(const std::string& name, engine::Transform& parent, engine::Vector2 size,
-                         engine::Vector2 position, float fontSize, engine::Color color);
+                         engine::Vector2 position, float fontSize, engine::Color color, const std::string& text = {});
+// An image of one colour on `object`.
+engine::Image& Fill(engine::GameObject& object, engine::Color color);
+// A box with an image of one colour; it takes touches only when asked.
+engine::Image& Picture(const std::string& name, engine::Transform& parent, engine::Vector2 size,
+                       engine::Vector2 position, engine::Color color = engine::Color::White(),
+                       bool catchesTouches = false);
 // A full-screen panel object with the group its fades animate.
 engine::GameObject& PanelRoot(const std::string& name, engine::Transform* parent);
 // A full-size image of one colour under `parent`.
