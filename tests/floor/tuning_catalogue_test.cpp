@@ -268,6 +268,38 @@ TEST_F(Tuning, CapacityFollowsOnlyTheCountOfBoughtInventoryUpgradesOfThatCoin) {
     EXPECT_EQ(parameters.GetMaxCapacity(CoinType::Money), 40);
 }
 
+// The shop takes only what the player carries, so every price must fit in
+// the hands: buying whatever can be paid, over and over, buys the whole
+// catalogue (a capacity upgrade raises what the next prices may ask).
+TEST_F(Tuning, EveryShippedUpgradeCanBePaidWithWhatThePlayerCanCarry) {
+    const GameParameters& parameters = GameInfoManager::Parameters();
+    auto& director = Director();
+    Frame();
+    auto payable = [&](const ShopUpgrade& upgrade) {
+        ResourcePack price = upgrade.purchaseCost;
+        for (CoinType coin : {CoinType::IceCream, CoinType::Money, CoinType::Gems})
+            if (price.Amount(coin) > parameters.CarryingLimit(coin)) return false;
+        return true;
+    };
+    std::set<std::string> bought;
+    for (bool more = true; more;) {
+        more = false;
+        for (const auto& upgrade : UpgradeList::Instance()->upgrades) {
+            const bool onSale = upgrade->available && !bought.contains(upgrade->id) &&
+                                (!upgrade->previousUpgrade || bought.contains(upgrade->previousUpgrade->id));
+            if (!onSale || !payable(*upgrade)) continue;
+            director.shopUpgradesData.PurchaseUpgrade(upgrade->id);
+            bought.insert(upgrade->id);
+            more = true;
+        }
+    }
+    for (const auto& upgrade : UpgradeList::Instance()->upgrades) {
+        if (upgrade->available) {
+            EXPECT_TRUE(bought.contains(upgrade->id)) << upgrade->shopName << " can never be paid";
+        }
+    }
+}
+
 TEST_F(Tuning, BuyingAPlayerUpgradeRecordsItAndFocusesThePlayer) {
     auto& director = Director();
     auto& game = engine::GameObject::Create("Game").AddComponent<GameDirector>();

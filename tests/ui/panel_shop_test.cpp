@@ -156,8 +156,8 @@ TEST_F(Shop, APressWithoutThePriceShowsTheToastAndTakesNothing) {
         // Items the player lets go after the shop's last refresh.
         int moneyLost;
     };
-    // ShopCapacityIceCream3 costs 150 money and 5 gems.
-    for (const Case c : {Case{"one gem short", 150, 4, 0}, Case{"money gone since the refresh", 150, 5, 1}}) {
+    // ShopCapacityIceCream3 costs 80 money and 5 gems.
+    for (const Case c : {Case{"one gem short", 80, 4, 0}, Case{"money gone since the refresh", 80, 5, 1}}) {
         SCOPED_TRACE(c.name);
         MarkBought("ShopCapacityIceCream1");
         MarkBought("ShopCapacityIceCream2");
@@ -183,14 +183,14 @@ TEST_F(Shop, APressWithoutThePriceShowsTheToastAndTakesNothing) {
 TEST_F(Shop, APriceOfTwoCoinsTakesAllOfTheFirstCoinBeforeTheSecond) {
     MarkBought("ShopCapacityIceCream1");
     MarkBought("ShopCapacityIceCream2");
-    Carry(C::Money, 152);
+    Carry(C::Money, 82);
     Carry(C::Gems, 7);
     drops->dropped.clear();
     Slot(Open(), "ShopCapacityIceCream3").OnClick();
     EXPECT_TRUE(Bought("ShopCapacityIceCream3"));
     EXPECT_EQ(Carried(C::Money), 2);
     EXPECT_EQ(Carried(C::Gems), 2);
-    std::vector<C> expected(150, C::Money);
+    std::vector<C> expected(80, C::Money);
     expected.insert(expected.end(), 5, C::Gems);
     EXPECT_EQ(drops->dropped, expected);
 }
