@@ -64,13 +64,14 @@ set_property(TEST app.desktop_toast_screenshot APPEND PROPERTY ENVIRONMENT "ASAN
 
 # Everything hired, in the window: the save the hired run starts from
 # (tests/app/hire_all_save.py, with the chef's wait over), then 37 s of play
-# with the first seed and a fixed wall clock; both assistants walk their
+# with the first seed and a fixed wall clock (too soon after the save for
+# offline income, whose popup would cover the floor); both assistants walk their
 # second route in view and the chef, out of his kitchen, waits at his pot.
 set(hired_shot ${CMAKE_CURRENT_BINARY_DIR}/desktop-hired/assistants-hired.png)
 after_play_start(hired_shot_first_seconds 1)
 after_play_start(hired_shot_seconds 37)
 add_test(NAME app.desktop_hired_screenshot
-         COMMAND sh -c "command -v xvfb-run >/dev/null && command -v python3 >/dev/null || exit 77; rm -rf \"$1\" && mkdir -p \"$1\" && \"$0\" --headless --seconds $6 --seed 1 --utc-start '2027-01-01 10:00:00' --data-dir \"$1/data\" >/dev/null && python3 \"$4\" \"$1/data\" \"$5\" --chef-due && xvfb-run -a -s '-screen 0 1024x1024x24' \"$0\" --seconds $7 --seed 1 --utc-start '2027-01-01 10:01:00' --screenshot \"$2\" --data-dir \"$1/data\" && python3 \"$3\" \"$2\" player assistant-0 assistant-1 chef"
+         COMMAND sh -c "command -v xvfb-run >/dev/null && command -v python3 >/dev/null || exit 77; rm -rf \"$1\" && mkdir -p \"$1\" && \"$0\" --headless --seconds $6 --seed 1 --utc-start '2027-01-01 10:00:00' --data-dir \"$1/data\" >/dev/null && python3 \"$4\" \"$1/data\" \"$5\" --chef-due && xvfb-run -a -s '-screen 0 1024x1024x24' \"$0\" --seconds $7 --seed 1 --utc-start '2027-01-01 10:00:40' --screenshot \"$2\" --data-dir \"$1/data\" && python3 \"$3\" \"$2\" player assistant-0 assistant-1 chef"
                  $<TARGET_FILE:frostworks> ${CMAKE_CURRENT_BINARY_DIR}/desktop-hired ${hired_shot} ${desktop_probe}
                  ${CMAKE_CURRENT_SOURCE_DIR}/hire_all_save.py ${CMAKE_SOURCE_DIR}/assets ${hired_shot_first_seconds}
                  ${hired_shot_seconds})
