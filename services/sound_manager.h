@@ -47,6 +47,11 @@ public:
 
     // An effect, when the player's sound setting allows it.
     int32_t PlaySfx(const std::string& c, bool loop, float volume);
+    // Plays one clip of the sound bank once at full volume on the live
+    // manager; nothing without a manager or a bank.
+    static void PlayBankClip(std::string SoundBank::*clip) {
+        if (instance && instance->soundBank) instance->PlaySfx((*instance->soundBank).*clip, false, 1.0f);
+    }
     // Music, when the player's music setting allows it.
     int32_t PlayMusic(const std::string& c, bool loop, float volume);
 

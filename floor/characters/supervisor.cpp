@@ -23,10 +23,7 @@ bool Open(const engine::Ref<WaypointGroup>& group) {
     return group && group->model && group->model->gameObject().activeInHierarchy();
 }
 
-void PlayClip(std::string SoundBank::*clip) {
-    auto sound = SoundManager::instance;
-    if (sound && sound->soundBank) sound->PlaySfx((*sound->soundBank).*clip, false, 1.0f);
-}
+constexpr auto PlayClip = &SoundManager::PlayBankClip;
 
 // The visitor of the level being played; the panel's calls do nothing while
 // no level with a visitor plays.

@@ -27,6 +27,11 @@ public:
         if (atlas != Structs::AtlasTypes::UI || !uiAtlas) return {};
         return uiAtlas->GetSprite(name);
     }
+    // The UI sprite of that name from the live atlas manager; an empty Ref
+    // without one.
+    static engine::Ref<engine::Sprite> UiSprite(std::string_view name) {
+        return instance ? instance->GetSprite(Structs::AtlasTypes::UI, name) : engine::Ref<engine::Sprite>();
+    }
 };
 
 }  // namespace game

@@ -102,8 +102,7 @@ engine::Task<> PanelChef::ActionAccelButton() {
 
 void PanelChef::AccelReward() {
     if (ChefData* chef = Record()) chef->InitCooking();
-    if (auto sound = SoundManager::instance; sound && sound->soundBank)
-        sound->PlaySfx(sound->soundBank->chefBuff, false, 1.0f);
+    SoundManager::PlayBankClip(&SoundBank::chefBuff);
     if (auto saved = PlayerDirector::instance) saved->SavePlayer(true);
     ShowToviAccepted();
 }

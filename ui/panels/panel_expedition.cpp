@@ -42,8 +42,7 @@ ExpeditionManager* Manager() {
 }
 
 engine::Ref<engine::Sprite> CoinSprite(CoinType coin) {
-    auto atlas = AtlasManager::instance;
-    return atlas ? atlas->GetSprite(Structs::AtlasTypes::UI, CoinTypeName(coin)) : engine::Ref<engine::Sprite>();
+    return AtlasManager::UiSprite(CoinTypeName(coin));
 }
 
 }  // namespace

@@ -22,8 +22,7 @@ public:
 
 void ShowIcon(engine::Image* icon, bool on, const char* onName, const char* offName) {
     if (!icon) return;
-    auto atlas = AtlasManager::instance;
-    icon->SetSprite(atlas ? atlas->GetSprite(Structs::AtlasTypes::UI, on ? onName : offName) : engine::Ref<engine::Sprite>{});
+    icon->SetSprite(AtlasManager::UiSprite(on ? onName : offName));
 }
 
 }  // namespace

@@ -61,15 +61,9 @@ std::string AsciiUpper(std::string text) {
     return text;
 }
 
-engine::Ref<engine::Sprite> UiSprite(std::string_view name) {
-    auto atlas = AtlasManager::instance;
-    return atlas ? atlas->GetSprite(Structs::AtlasTypes::UI, name) : engine::Ref<engine::Sprite>();
-}
+constexpr auto UiSprite = &AtlasManager::UiSprite;
 
-void PlayClip(std::string SoundBank::*clip) {
-    auto sound = SoundManager::instance;
-    if (sound && sound->soundBank) sound->PlaySfx((*sound->soundBank).*clip, false, 1.0f);
-}
+constexpr auto PlayClip = &SoundManager::PlayBankClip;
 
 void StoreString(STRING_PARAMS key, const std::string& value) {
     if (auto store = PersistentDataObject::instance) store->SetString(key, value);

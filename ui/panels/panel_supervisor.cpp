@@ -56,10 +56,7 @@ void DressAvatar() {
         if (auto model = player->model()) model->Setup();
 }
 
-engine::Ref<engine::Sprite> UiSprite(std::string_view name) {
-    auto atlas = AtlasManager::instance;
-    return atlas ? atlas->GetSprite(Structs::AtlasTypes::UI, name) : engine::Ref<engine::Sprite>();
-}
+constexpr auto UiSprite = &AtlasManager::UiSprite;
 
 // The scene's visitor panel, which the menu director holds.
 PanelSupervisor* ScenePanel() {
@@ -570,8 +567,7 @@ void PanelSupervisor::ActionNoRepeatSpinButton() {
 // --- Services ---------------------------------------------------------------
 
 void PanelSupervisor::PlayClip(std::string SoundBank::*clip) {
-    auto sound = SoundManager::instance;
-    if (sound && sound->soundBank) sound->PlaySfx((*sound->soundBank).*clip, false, 1.0f);
+    SoundManager::PlayBankClip(clip);
 }
 
 void PanelSupervisor::Save() {

@@ -37,10 +37,7 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
 }
 
-void PlayClip(std::string SoundBank::*clip) {
-    auto sound = SoundManager::instance;
-    if (sound && sound->soundBank) sound->PlaySfx((*sound->soundBank).*clip, false, 1.0f);
-}
+constexpr auto PlayClip = &SoundManager::PlayBankClip;
 
 void ReportLandmark(FTUE_STEP_NAME landmark) {
     if (auto store = PersistentDataObject::instance) store->SetFtueStep(landmark);
@@ -118,9 +115,7 @@ void PanelTutorial::SetCharacter(const CharacterChatInfo::CharacterChat& chat, b
             text.replace(at, kNameMarker.size(), name);
     }
     if (character) {
-        auto atlas = AtlasManager::instance;
-        character->SetSprite(atlas ? atlas->GetSprite(Structs::AtlasTypes::UI, chat.character)
-                                   : engine::Ref<engine::Sprite>());
+        character->SetSprite(AtlasManager::UiSprite(chat.character));
     }
     if (chatLabel) chatLabel->SetText(std::move(text));
     if (characterButton) characterButton->SetInteractable(interactable);
